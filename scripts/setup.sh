@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need, and only those
+# that are missing: on a machine that has them all it does nothing.
+set -euo pipefail
+
+packages=(
+    build-essential cmake
+    qt6-base-dev            # Qt Widgets, Qt Test, moc/uic/rcc; the xcb, offscreen and JPEG plugins
+    libgtest-dev libbenchmark-dev
+    fonts-liberation        # metric-compatible stand-ins for the Windows fonts of the layout
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+as_root=()
+[[ $(id -u) -eq 0 ]] || as_root=(sudo)
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
