@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and only those
-# that are missing: on a machine that has them all it does nothing.
+# that are missing: on a machine that has them all it does nothing. Further package names
+# given as arguments are installed too (the screenshot script asks for its own tools).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
     qt6-base-dev            # Qt Widgets, Qt Test, moc/uic/rcc; the xcb, offscreen and JPEG plugins
     libgtest-dev libbenchmark-dev
     fonts-liberation        # metric-compatible stand-ins for the Windows fonts of the layout
+    "$@"
 )
 
 missing=()

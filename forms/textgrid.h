@@ -1,0 +1,50 @@
+// A display-only text grid with one fixed heading row and, optionally, one fixed heading
+// column, built on QTableWidget so that every cell stays readable by screen readers.
+//
+// Heading cells are painted in the button-face colour and can be neither selected nor made
+// current; value cells can be selected one at a time or as a range. The grid raises
+// clickEvent() when the user picks a value cell: on the release of a left press that began
+// on a value cell (also after dragging, and once for a double click), and on every move of
+// the current cell by the arrow keys, Home, End, Page Up, Page Down or the mouse wheel while
+// the grid has the focus. Presses on headings, on the empty area or with other buttons, and
+// keys that cannot move the current cell any further, raise nothing.
+#pragma once
+
+#include <QTableWidget>
+
+namespace sethulp {
+
+class TextGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    explicit TextGrid(QWidget* parent = nullptr);
+
+    // Sizes are the visible cell sizes; the 1-pixel line between cells comes on top.
+    void SetUp(int columns, int rows, int columnWidth, int rowHeight, bool fixedColumn);
+
+    bool IsValueCell(const QModelIndex& index) const;
+    QString CellText(int column, int row) const;
+    void SetCellText(int column, int row, const QString& text);
+
+signals:
+    void clickEvent();
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int FirstValueColumn() const { return fixedColumns_; }
+    void MoveCurrentBy(CursorAction action);
+
+    int fixedColumns_ = 0;
+    bool leftPressOnValueCell_ = false;
+    int wheelRemainder_ = 0;
+};
+
+}  // namespace sethulp

@@ -1,0 +1,158 @@
+#include "forms/unit1.h"
+
+#include <QAccessible>
+#include <QPushButton>
+
+#include "forms/appearance.h"
+#include "forms/helpwindow.h"
+#include "forms/puzzleaddress.h"
+#include "forms/textcodec.h"
+#include "forms/valuebuttons.h"
+#include "forms/windowplacement.h"
+#include "logic/setsearch.h"
+#include "ui_unit1.h"
+
+namespace sethulp {
+namespace {
+
+const QRect kOuterGeometry(830, 0, 877, 995);
+
+std::unique_ptr<Ui::TForm1> LoadLayout(TForm1& window) {
+    auto ui = std::make_unique<Ui::TForm1>();
+    ui->setupUi(&window);
+    ui->StringGrid2->SetUp(kCardTableColumns, kCardTableRows, 40, 15, true);
+    ui->StringGrid3->SetUp(kResultTableColumns, kResultTableRows, 15, 15, false);
+    return ui;
+}
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      ui_(LoadLayout(*this)),
+      cardTable_(*ui_->StringGrid2),
+      resultTable_(*ui_->StringGrid3),
+      messageLine_(*ui_->Label4),
+      tables_{cardTable_, resultTable_, messageLine_} {
+    const QString address = QString::fromUtf8(kPuzzleAddress);
+    ui_->Label5->setFont(LayoutFont("Times New Roman", 16));
+    SetTextColour(*ui_->Label5, Qt::blue);
+    ui_->Label5->setText(QStringLiteral("Speel online : ") + address);
+    ui_->Label8->setFont(LayoutFont("MS Sans Serif", 21));
+    SetTextColour(*ui_->Label8, palette().color(QPalette::Highlight));
+    ui_->Label8->setText(address);
+    for (FitLabel* label : ui_->surface->findChildren<FitLabel*>()) {
+        label->FitToText();
+    }
+    ui_->Image1->setPixmap(QPixmap(QStringLiteral(":/puzzle.jpg")));
+    ui_->surface->setFixedSize(ui_->surface->size());
+
+    CreateValueButtons();
+    OrderTabs();
+
+    connect(ui_->Button0, &QPushButton::clicked, this, &TForm1::Button0Click);
+    connect(ui_->Button145, &QPushButton::clicked, this, &TForm1::Button145Click);
+    connect(ui_->Button146, &QPushButton::clicked, this, &TForm1::Button146Click);
+    connect(ui_->StringGrid2, &TextGrid::clickEvent, this, &TForm1::StringGrid2Click);
+    connect(ui_->Info1, &QAction::triggered, this, &TForm1::Info1Click);
+    connect(ui_->Voorbeelden1, &QAction::triggered, this, &TForm1::Voorbeelden1Click);
+
+    PlaceWindow(*this, kOuterGeometry);
+    ui_->StringGrid2->setFocus(Qt::OtherFocusReason);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetHelpWindows(HelpWindow& info, HelpWindow& examples) {
+    infoWindow_ = &info;
+    examplesWindow_ = &examples;
+}
+
+void TForm1::CreateValueButtons() {
+    for (int number = 1; number <= kValueButtonCount; ++number) {
+        const ValueButtonSlot slot = SlotOfValueButton(number);
+        // Created in number order, so that the lower button of a column lies over the one
+        // above it.
+        auto* button = new QPushButton(FromWindows1252(ButtonCaption(slot.attribute, slot.position)),
+                                       ui_->surface);
+        button->setObjectName(QStringLiteral("Button%1").arg(number));
+        button->setGeometry(ValueButtonGeometry(number));
+        button->setAccessibleName(QStringLiteral("kaart %1, %2: %3")
+                                      .arg(slot.card)
+                                      .arg(FromWindows1252(AttributeHeading(slot.attribute)),
+                                           button->text()));
+        connect(button, &QPushButton::clicked, this, [this, number] { ValueButtonClick(number); });
+        valueButtons_[static_cast<std::size_t>(number - 1)] = button;
+    }
+}
+
+void TForm1::OrderTabs() {
+    std::vector<QWidget*> order = {ui_->StringGrid2, ui_->Button0};
+    order.insert(order.end(), valueButtons_.begin(), valueButtons_.end());
+    order.insert(order.end(), {ui_->StringGrid3, ui_->Button145, ui_->Button146});
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void TForm1::FormCreate() { deck_.emplace(); }
+
+void TForm1::Button0Click() { FindSets(tables_); }
+
+void TForm1::Button145Click() { DealCards(tables_, *deck_, dealClock_); }
+
+void TForm1::StringGrid2Click() { WriteCardTableHeadings(cardTable_); }
+
+void TForm1::ValueButtonClick(int number) {
+    const ValueButtonSlot slot = SlotOfValueButton(number);
+    // Card 1's count is the first thing entered by hand; it also brings up the headings.
+    if (slot.card == 1 && slot.attribute == 1) {
+        WriteCardTableHeadings(cardTable_);
+        messageLine_.SetText(kBlank);
+    }
+    cardTable_.SetCell(slot.attribute, slot.card, ButtonText(slot.attribute, slot.position));
+    const int first = FirstButtonOfGroup(slot.card, slot.attribute);
+    for (int member = first; member < first + kValueCount; ++member) {
+        MarkValueButton(member, member == number);
+    }
+}
+
+void TForm1::Button146Click() {
+    ResetTables(tables_);
+    for (int number = 1; number <= kValueButtonCount; ++number) {
+        MarkValueButton(number, false);
+    }
+}
+
+void TForm1::MarkValueButton(int number, bool marked) {
+    QPushButton& button = *valueButtons_[static_cast<std::size_t>(number - 1)];
+    if (button.font().bold() == marked) {
+        return;
+    }
+    QFont font = button.font();
+    font.setBold(marked);
+    button.setFont(font);
+    // Screen readers cannot see a bold face; the description tells them which value is chosen.
+    button.setAccessibleDescription(marked ? QStringLiteral("gekozen") : QString());
+}
+
+void TForm1::Info1Click() {
+    if (infoWindow_ != nullptr) {
+        infoWindow_->ShowInFront();
+    }
+}
+
+void TForm1::Voorbeelden1Click() {
+    if (examplesWindow_ != nullptr) {
+        examplesWindow_->ShowInFront();
+    }
+}
+
+}  // namespace sethulp

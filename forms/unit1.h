@@ -1,0 +1,67 @@
+// The main window: the card table and the result table, the buttons that fill and check
+// them, the 144 value buttons, a few lines about the daily puzzle with its picture, and the
+// menu that opens the help windows.
+//
+// Each handler runs one operation of the card logic on the tables the grids show; the grids,
+// the message label and the fonts of the value buttons are the whole state of the window.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "forms/widgettables.h"
+#include "logic/cards.h"
+#include "logic/deal.h"
+
+class QPushButton;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace sethulp {
+
+class HelpWindow;
+
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The windows that the menu items "Info" and "Voorbeelden" show.
+    void SetHelpWindows(HelpWindow& info, HelpWindow& examples);
+
+    // The clock that seeds each deal; the real time of day unless replaced.
+    void SetDealClock(DealClock clock) { dealClock_ = std::move(clock); }
+
+    void FormCreate();
+    void Button0Click();
+    void Button145Click();
+    void Button146Click();
+    void ValueButtonClick(int number);
+    void StringGrid2Click();
+    void Info1Click();
+    void Voorbeelden1Click();
+
+private:
+    void CreateValueButtons();
+    void OrderTabs();
+    void MarkValueButton(int number, bool marked);
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    GridTable cardTable_;
+    GridTable resultTable_;
+    LabelMessageLine messageLine_;
+    Tables tables_;
+    std::array<QPushButton*, 144> valueButtons_{};
+    std::optional<const Deck> deck_;
+    DealClock dealClock_ = MillisecondsSinceMidnightUtc;
+    HelpWindow* infoWindow_ = nullptr;
+    HelpWindow* examplesWindow_ = nullptr;
+};
+
+}  // namespace sethulp

@@ -1,0 +1,14 @@
+#include "forms/unit2.h"
+
+#include "ui_unit2.h"
+
+namespace sethulp {
+
+TForm2::TForm2(QWidget* parent) : HelpWindow(parent), ui_(std::make_unique<Ui::TForm2>()) {
+    ui_->setupUi(this);
+    Arrange(*ui_->Memo1, QRect(259, 138, 300, 265));
+}
+
+TForm2::~TForm2() = default;
+
+}  // namespace sethulp

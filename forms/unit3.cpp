@@ -1,0 +1,14 @@
+#include "forms/unit3.h"
+
+#include "ui_unit3.h"
+
+namespace sethulp {
+
+TForm3::TForm3(QWidget* parent) : HelpWindow(parent), ui_(std::make_unique<Ui::TForm3>()) {
+    ui_->setupUi(this);
+    Arrange(*ui_->Memo1, QRect(212, 308, 360, 466));
+}
+
+TForm3::~TForm3() = default;
+
+}  // namespace sethulp

@@ -1,0 +1,147 @@
+// Draws the main window's example puzzle (resources/puzzle.jpg, 478 x 293), the window icon
+// (resources/icons/window.png, 40 x 35) and the program icon (resources/icons/sethulp.png and
+// sethulp.ico, 32 x 32). Usage: makeresources RESOURCE_DIRECTORY
+//
+// The twelve cards of the puzzle are a deal of the program's own logic, chosen so that they
+// hold exactly six sets, as the daily puzzle does; four of them are shown as found.
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <vector>
+
+#include "carddrawing.h"
+#include "logic/deal.h"
+#include "logic/memorytables.h"
+#include "logic/setsearch.h"
+
+namespace {
+
+using sethulp::tools::CardLook;
+using sethulp::tools::DrawCard;
+
+struct Puzzle {
+    std::vector<CardLook> cards;            // twelve
+    std::vector<std::array<int, 3>> sets;   // card numbers 1..12
+};
+
+CardLook LookOf(const sethulp::TextTable& cardTable, int row) {
+    std::array<int, 4> indices{};
+    for (int attribute = 1; attribute <= 4; ++attribute) {
+        for (int value = 0; value < 3; ++value) {
+            if (cardTable.Cell(attribute, row) == sethulp::ValueText(attribute, value)) {
+                indices[static_cast<std::size_t>(attribute - 1)] = value;
+            }
+        }
+    }
+    return {indices[0], indices[1], indices[2], indices[3]};
+}
+
+Puzzle FindPuzzleWithSixSets() {
+    const sethulp::Deck deck;
+    for (std::uint32_t clock = 1;; ++clock) {
+        sethulp::MemoryTables tables;
+        sethulp::Tables view = tables.View();
+        sethulp::DealCards(view, deck, [clock] { return clock; });
+        sethulp::FindSets(view);
+        Puzzle puzzle;
+        for (int column = 0; column < sethulp::kResultTableColumns; ++column) {
+            std::vector<int> members;
+            for (int row = 1; row <= sethulp::kTableCardCount; ++row) {
+                if (tables.resultTable.Cell(column, row) != " ") {
+                    members.push_back(row);
+                }
+            }
+            if (members.size() == 3) {
+                puzzle.sets.push_back({members[0], members[1], members[2]});
+            }
+        }
+        if (puzzle.sets.size() == 6) {
+            for (int row = 1; row <= sethulp::kTableCardCount; ++row) {
+                puzzle.cards.push_back(LookOf(tables.cardTable, row));
+            }
+            return puzzle;
+        }
+    }
+}
+
+QImage DrawPuzzle(const Puzzle& puzzle) {
+    QImage image(478, 293, QImage::Format_RGB32);
+    image.fill(QColor(0xF2, 0xF0, 0xEA));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // The twelve cards, four across and three down.
+    const QSizeF card(66, 88);
+    for (int i = 0; i < 12; ++i) {
+        const QPointF corner(8 + (i % 4) * (card.width() + 6), 7 + (i / 4) * (card.height() + 7));
+        DrawCard(painter, QRectF(corner, card), puzzle.cards[static_cast<std::size_t>(i)]);
+    }
+
+    // The four sets found so far, each as three small cards.
+    painter.setPen(QColor(0x30, 0x30, 0x30));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRectF(306, 4, 168, 20), Qt::AlignCenter, QStringLiteral("Gevonden: 4 van 6"));
+    const QSizeF mini(38, 54);
+    for (int s = 0; s < 4; ++s) {
+        const double top = 28 + s * (mini.height() + 11);
+        painter.setPen(QPen(QColor(0xB0, 0xA8, 0x98), 1));
+        painter.setBrush(QColor(0xE4, 0xE0, 0xD4));
+        painter.drawRoundedRect(QRectF(318, top - 3, 3 * mini.width() + 20, mini.height() + 6), 5, 5);
+        for (int m = 0; m < 3; ++m) {
+            const int number = puzzle.sets[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)];
+            const QRectF area(QPointF(323 + m * (mini.width() + 5), top), mini);
+            DrawCard(painter, area, puzzle.cards[static_cast<std::size_t>(number - 1)]);
+        }
+    }
+    return image;
+}
+
+QImage DrawIcon(QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    // Three cards side by side, different in every attribute: a set.
+    const double width = (size.width() - 2) / 3.0;
+    for (int i = 0; i < 3; ++i) {
+        const QRectF area(1 + i * width, 1, width - 1, size.height() - 2);
+        DrawCard(painter, area, CardLook{i == 2 ? 1 : 0, i, i, 2 - i});
+    }
+    return image;
+}
+
+bool Save(const QImage& image, const QString& path, const char* format, int quality = -1) {
+    if (!image.save(path, format, quality)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makeresources RESOURCE_DIRECTORY\n");
+        return 2;
+    }
+    const QDir directory(QString::fromLocal8Bit(argv[1]));
+    if (!directory.mkpath(QStringLiteral("icons"))) {
+        std::fprintf(stderr, "could not make %s/icons\n", argv[1]);
+        return 1;
+    }
+    const QImage programIcon = DrawIcon(QSize(32, 32));
+    const bool saved =
+        Save(DrawPuzzle(FindPuzzleWithSixSets()), directory.filePath("puzzle.jpg"), "JPEG", 92) &&
+        Save(DrawIcon(QSize(40, 35)), directory.filePath("icons/window.png"), "PNG") &&
+        Save(programIcon, directory.filePath("icons/sethulp.png"), "PNG") &&
+        Save(programIcon, directory.filePath("icons/sethulp.ico"), "ICO");
+    return saved ? 0 : 1;
+}
