@@ -3,9 +3,7 @@
 #include <QApplication>
 
 #include "forms/appearance.h"
-#include "forms/unit1.h"
-#include "forms/unit2.h"
-#include "forms/unit3.h"
+#include "forms/programwindows.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -13,11 +11,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("sethulp"));
     sethulp::ApplyAppearance(application);
 
-    sethulp::TForm1 form1;
-    sethulp::TForm2 form2;
-    sethulp::TForm3 form3;
-    form1.SetHelpWindows(form2, form3);
-
-    form1.show();
+    sethulp::ProgramWindows windows;
+    windows.form1.show();
     return QApplication::exec();
 }

@@ -13,7 +13,7 @@ FitLabel::FitLabel(QWidget* parent) : QLabel(parent) {
 QSize FitLabel::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const QString shown = text().isEmpty() ? QStringLiteral(" ") : text();
-    return {metrics.horizontalAdvance(shown), metrics.height()};
+    return {metrics.horizontalAdvance(shown), metrics.lineSpacing()};
 }
 
 void FitLabel::SetText(const QString& text) {
