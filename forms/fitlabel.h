@@ -9,7 +9,7 @@ namespace sethulp {
 class FitLabel : public QLabel {
     Q_OBJECT
 
-public:
+  public:
     explicit FitLabel(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;

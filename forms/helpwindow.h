@@ -12,18 +12,18 @@ namespace sethulp {
 class HelpWindow : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Shows the window, or brings it to the front when it is already shown, and puts the
     // keyboard focus in its text box.
     void ShowInFront();
 
-protected:
+  protected:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // For the subclass, once its layout is loaded.
     void Arrange(QPlainTextEdit& memo, const QRect& outerGeometry);
 
-private:
+  private:
     QPlainTextEdit* memo_ = nullptr;
 };
 

@@ -18,7 +18,7 @@ constexpr int kWheelStep = 120;
 // Paints a cell as a plain text grid does: the background, then the text 2 pixels in from
 // the left and top, cut off at the cell's edges.
 class GridCellDelegate final : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -106,7 +106,9 @@ bool TextGrid::IsValueCell(const QModelIndex& index) const {
     return index.isValid() && index.row() >= 1 && index.column() >= FirstValueColumn();
 }
 
-QString TextGrid::CellText(int column, int row) const { return item(row, column)->text(); }
+QString TextGrid::CellText(int column, int row) const {
+    return item(row, column)->text();
+}
 
 void TextGrid::SetCellText(int column, int row, const QString& text) {
     QTableWidgetItem* cell = item(row, column);

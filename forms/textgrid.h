@@ -17,7 +17,7 @@ namespace sethulp {
 class TextGrid : public QTableWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TextGrid(QWidget* parent = nullptr);
 
     // Sizes are the visible cell sizes; the 1-pixel line between cells comes on top.
@@ -27,10 +27,10 @@ public:
     QString CellText(int column, int row) const;
     void SetCellText(int column, int row, const QString& text);
 
-signals:
+  signals:
     void clickEvent();
 
-protected:
+  protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -38,7 +38,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-private:
+  private:
     int FirstValueColumn() const { return fixedColumns_; }
     void MoveCurrentBy(CursorAction action);
 

@@ -80,14 +80,14 @@ void TForm1::CreateValueButtons() {
         const ValueButtonSlot slot = SlotOfValueButton(number);
         // Created in number order, so that the lower button of a column lies over the one
         // above it.
-        auto* button = new QPushButton(FromWindows1252(ButtonCaption(slot.attribute, slot.position)),
-                                       ui_->surface);
+        auto* button = new QPushButton(
+            FromWindows1252(ButtonCaption(slot.attribute, slot.position)), ui_->surface);
         button->setObjectName(QStringLiteral("Button%1").arg(number));
         button->setGeometry(ValueButtonGeometry(number));
-        button->setAccessibleName(QStringLiteral("kaart %1, %2: %3")
-                                      .arg(slot.card)
-                                      .arg(FromWindows1252(AttributeHeading(slot.attribute)),
-                                           button->text()));
+        button->setAccessibleName(
+            QStringLiteral("kaart %1, %2: %3")
+                .arg(slot.card)
+                .arg(FromWindows1252(AttributeHeading(slot.attribute)), button->text()));
         connect(button, &QPushButton::clicked, this, [this, number] { ValueButtonClick(number); });
         valueButtons_[static_cast<std::size_t>(number - 1)] = button;
     }
@@ -102,13 +102,21 @@ void TForm1::OrderTabs() {
     }
 }
 
-void TForm1::FormCreate() { deck_.emplace(); }
+void TForm1::FormCreate() {
+    deck_.emplace();
+}
 
-void TForm1::Button0Click() { FindSets(tables_); }
+void TForm1::Button0Click() {
+    FindSets(tables_);
+}
 
-void TForm1::Button145Click() { DealCards(tables_, *deck_, dealClock_); }
+void TForm1::Button145Click() {
+    DealCards(tables_, *deck_, dealClock_);
+}
 
-void TForm1::StringGrid2Click() { WriteCardTableHeadings(cardTable_); }
+void TForm1::StringGrid2Click() {
+    WriteCardTableHeadings(cardTable_);
+}
 
 void TForm1::ValueButtonClick(int number) {
     const ValueButtonSlot slot = SlotOfValueButton(number);

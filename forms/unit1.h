@@ -28,7 +28,7 @@ class HelpWindow;
 class TForm1 final : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -47,7 +47,7 @@ public:
     void Info1Click();
     void Voorbeelden1Click();
 
-private:
+  private:
     void CreateValueButtons();
     void OrderTabs();
     void MarkValueButton(int number, bool marked);

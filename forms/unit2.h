@@ -14,11 +14,11 @@ namespace sethulp {
 class TForm2 final : public HelpWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
-private:
+  private:
     std::unique_ptr<Ui::TForm2> ui_;
 };
 

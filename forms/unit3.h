@@ -14,11 +14,11 @@ namespace sethulp {
 class TForm3 final : public HelpWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
-private:
+  private:
     std::unique_ptr<Ui::TForm3> ui_;
 };
 

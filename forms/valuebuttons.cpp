@@ -25,15 +25,17 @@ ValueButtonSlot SlotOfValueButton(int number) {
     return {i / 12 + 1, (i % 12) / 3 + 1, i % 3};
 }
 
-int FirstButtonOfGroup(int card, int attribute) { return 12 * (card - 1) + 3 * (attribute - 1) + 1; }
+int FirstButtonOfGroup(int card, int attribute) {
+    return 12 * (card - 1) + 3 * (attribute - 1) + 1;
+}
 
 QRect ValueButtonGeometry(int number) {
     const ValueButtonSlot slot = SlotOfValueButton(number);
     const auto blockRow = static_cast<std::size_t>((slot.card - 1) / 4);
     const auto blockColumn = static_cast<std::size_t>((slot.card - 1) % 4);
     const int left = slot.card == 12 ? kCard12Left : kBlockLeft[blockColumn];
-    return {left + kButtonWidth * (slot.attribute - 1), kBlockTop[blockRow] + kRowStep * slot.position,
-            kButtonWidth, kButtonHeight};
+    return {left + kButtonWidth * (slot.attribute - 1),
+            kBlockTop[blockRow] + kRowStep * slot.position, kButtonWidth, kButtonHeight};
 }
 
 }  // namespace sethulp

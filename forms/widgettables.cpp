@@ -15,8 +15,12 @@ void GridTable::WriteCell(int column, int row, std::string_view text) {
     grid_.SetCellText(column, row, FromWindows1252(text));
 }
 
-std::string LabelMessageLine::Text() const { return ToWindows1252(label_.text()); }
+std::string LabelMessageLine::Text() const {
+    return ToWindows1252(label_.text());
+}
 
-void LabelMessageLine::SetText(std::string_view text) { label_.SetText(FromWindows1252(text)); }
+void LabelMessageLine::SetText(std::string_view text) {
+    label_.SetText(FromWindows1252(text));
+}
 
 }  // namespace sethulp

@@ -8,25 +8,25 @@
 namespace sethulp {
 
 class GridTable final : public TextTable {
-public:
+  public:
     explicit GridTable(TextGrid& grid);
 
-protected:
+  protected:
     std::string ReadCell(int column, int row) const override;
     void WriteCell(int column, int row, std::string_view text) override;
 
-private:
+  private:
     TextGrid& grid_;
 };
 
 class LabelMessageLine final : public MessageLine {
-public:
+  public:
     explicit LabelMessageLine(FitLabel& label) : label_(label) {}
 
     std::string Text() const override;
     void SetText(std::string_view text) override;
 
-private:
+  private:
     FitLabel& label_;
 };
 

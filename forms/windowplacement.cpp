@@ -15,7 +15,7 @@ QSize ClientSize(const QWidget& window, const QSize& outer) {
 
 // Corrects the client size once, when the window is first shown and its frame is known.
 class FirstShowSizer final : public QObject {
-public:
+  public:
     FirstShowSizer(QWidget& window, const QSize& outer) : QObject(&window), outer_(outer) {
         window.installEventFilter(this);
     }
@@ -30,7 +30,7 @@ public:
         return false;
     }
 
-private:
+  private:
     QSize outer_;
 };
 

@@ -23,8 +23,8 @@ using sethulp::tools::CardLook;
 using sethulp::tools::DrawCard;
 
 struct Puzzle {
-    std::vector<CardLook> cards;            // twelve
-    std::vector<std::array<int, 3>> sets;   // card numbers 1..12
+    std::vector<CardLook> cards;           // twelve
+    std::vector<std::array<int, 3>> sets;  // card numbers 1..12
 };
 
 CardLook LookOf(const sethulp::TextTable& cardTable, int row) {
@@ -92,9 +92,11 @@ QImage DrawPuzzle(const Puzzle& puzzle) {
         const double top = 28 + s * (mini.height() + 11);
         painter.setPen(QPen(QColor(0xB0, 0xA8, 0x98), 1));
         painter.setBrush(QColor(0xE4, 0xE0, 0xD4));
-        painter.drawRoundedRect(QRectF(318, top - 3, 3 * mini.width() + 20, mini.height() + 6), 5, 5);
+        painter.drawRoundedRect(QRectF(318, top - 3, 3 * mini.width() + 20, mini.height() + 6), 5,
+                                5);
         for (int m = 0; m < 3; ++m) {
-            const int number = puzzle.sets[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)];
+            const int number =
+                puzzle.sets[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)];
             const QRectF area(QPointF(323 + m * (mini.width() + 5), top), mini);
             DrawCard(painter, area, puzzle.cards[static_cast<std::size_t>(number - 1)]);
         }

@@ -17,9 +17,13 @@ std::unique_ptr<ProgramWindows> StartProgram() {
     return windows;
 }
 
-TextGrid& CardGrid(TForm1& window) { return *window.findChild<TextGrid*>("StringGrid2"); }
+TextGrid& CardGrid(TForm1& window) {
+    return *window.findChild<TextGrid*>("StringGrid2");
+}
 
-TextGrid& ResultGrid(TForm1& window) { return *window.findChild<TextGrid*>("StringGrid3"); }
+TextGrid& ResultGrid(TForm1& window) {
+    return *window.findChild<TextGrid*>("StringGrid3");
+}
 
 QPushButton& ButtonNamed(TForm1& window, const QString& name) {
     auto* button = window.findChild<QPushButton*>(name);
@@ -29,7 +33,9 @@ QPushButton& ButtonNamed(TForm1& window, const QString& name) {
     return *button;
 }
 
-QString MessageText(TForm1& window) { return window.findChild<FitLabel*>("Label4")->text(); }
+QString MessageText(TForm1& window) {
+    return window.findChild<FitLabel*>("Label4")->text();
+}
 
 QString GridDump(const TextGrid& grid) {
     QStringList rows;

@@ -20,7 +20,7 @@ namespace sethulp::test {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { ApplyAppearance(*qApp); }
     void init() { windows_ = StartProgram(); }
     void cleanup() { windows_.reset(); }
@@ -43,7 +43,7 @@ private slots:
     void gridCellsAreReadableByScreenReaders();
     void everyControlHasADutchName();
 
-private:
+  private:
     TForm1& Form1() { return windows_->form1; }
     void Deal(std::uint32_t clock) {
         Form1().SetDealClock([clock] { return clock; });
@@ -127,14 +127,16 @@ void MainWindowTest::labelsFitTheirTexts() {
         QCOMPARE(label->text(), expected.text);
         const QFontMetrics metrics = label->fontMetrics();
         const QString measured = expected.text.isEmpty() ? QStringLiteral(" ") : expected.text;
-        QCOMPARE(label->geometry(), QRect(expected.position,
-                                          QSize(metrics.horizontalAdvance(measured), metrics.lineSpacing())));
+        QCOMPARE(label->geometry(),
+                 QRect(expected.position,
+                       QSize(metrics.horizontalAdvance(measured), metrics.lineSpacing())));
     }
     QCOMPARE(Form1().findChild<QLabel*>("Label5")->font().pixelSize(), 16);
     QCOMPARE(Form1().findChild<QLabel*>("Label5")->palette().color(QPalette::WindowText),
              QColor(Qt::blue));
     QCOMPARE(Form1().findChild<QLabel*>("Label8")->font().pixelSize(), 21);
-    QCOMPARE(Form1().findChild<QLabel*>("Label8")->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(Form1().findChild<QLabel*>("Label8")->font().family(),
+             QStringLiteral("MS Sans Serif"));
     QVERIFY(!Form1().findChild<QLabel*>("Image1")->pixmap().isNull());
     QCOMPARE(Form1().findChild<QLabel*>("Image1")->pixmap().size(), QSize(478, 293));
 }
@@ -161,7 +163,8 @@ void MainWindowTest::gridsShowEveryCell() {
 void MainWindowTest::startUpState() {
     const QString emptyCards = QStringLiteral("||||/").repeated(12) + "||||";
     QCOMPARE(GridDump(CardGrid(Form1())), emptyCards);
-    QCOMPARE(GridDump(ResultGrid(Form1())), QStringLiteral("|||||||||/").repeated(12) + "|||||||||");
+    QCOMPARE(GridDump(ResultGrid(Form1())),
+             QStringLiteral("|||||||||/").repeated(12) + "|||||||||");
     QCOMPARE(MessageText(Form1()), QString());
     QCOMPARE(QApplication::focusWidget(), &CardGrid(Form1()));
 }
@@ -197,15 +200,18 @@ void MainWindowTest::cardTableClickEvent_data() {
     QTest::newRow("right button") << GridAction::RightClickValueCell << 0 << none << 0;
     QTest::newRow("middle button") << GridAction::MiddleClickValueCell << 0 << none << 0;
     QTest::newRow("drag over a range") << GridAction::DragAcrossValueCells << 0 << none << 1;
-    QTest::newRow("drag from a heading") << GridAction::DragFromHeadingOntoValueCell << 0 << none << 0;
+    QTest::newRow("drag from a heading")
+        << GridAction::DragFromHeadingOntoValueCell << 0 << none << 0;
     QTest::newRow("double click") << GridAction::DoubleClickValueCell << 0 << none << 1;
     // The current cell starts at card 1's count: keys towards the headings cannot move it.
     QTest::newRow("Down") << GridAction::Key << int(Qt::Key_Down) << none << 1;
     QTest::newRow("Right") << GridAction::Key << int(Qt::Key_Right) << none << 1;
     QTest::newRow("End") << GridAction::Key << int(Qt::Key_End) << none << 1;
-    QTest::newRow("Ctrl+End") << GridAction::Key << int(Qt::Key_End) << int(Qt::ControlModifier) << 1;
+    QTest::newRow("Ctrl+End") << GridAction::Key << int(Qt::Key_End) << int(Qt::ControlModifier)
+                              << 1;
     QTest::newRow("Page Down") << GridAction::Key << int(Qt::Key_PageDown) << none << 1;
-    QTest::newRow("Shift+Down") << GridAction::Key << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 1;
+    QTest::newRow("Shift+Down") << GridAction::Key << int(Qt::Key_Down) << int(Qt::ShiftModifier)
+                                << 1;
     QTest::newRow("Up at the top") << GridAction::Key << int(Qt::Key_Up) << none << 0;
     QTest::newRow("Left at the edge") << GridAction::Key << int(Qt::Key_Left) << none << 0;
     QTest::newRow("Home at the edge") << GridAction::Key << int(Qt::Key_Home) << none << 0;
