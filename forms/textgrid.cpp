@@ -76,6 +76,16 @@ TextGrid::TextGrid(QWidget* parent) : QTableWidget(parent) {
     setAutoScroll(false);
 }
 
+TextGrid::RepaintBatch::RepaintBatch(TextGrid& grid)
+    : viewport_(*grid.viewport()), wasEnabled_(viewport_.updatesEnabled()) {
+    viewport_.setUpdatesEnabled(false);
+}
+
+TextGrid::RepaintBatch::~RepaintBatch() {
+    // Turning updates back on repaints the whole viewport.
+    viewport_.setUpdatesEnabled(wasEnabled_);
+}
+
 void TextGrid::SetUp(int columns, int rows, int columnWidth, int rowHeight, bool fixedColumn) {
     fixedColumns_ = fixedColumn ? 1 : 0;
     setColumnCount(columns);

@@ -20,6 +20,20 @@ class TextGrid : public QTableWidget {
   public:
     explicit TextGrid(QWidget* parent = nullptr);
 
+    // Holds back the repainting of a grid while many of its cells are written, then repaints
+    // it once: far cheaper than a dirty rectangle for every cell.
+    class RepaintBatch {
+    public:
+        explicit RepaintBatch(TextGrid& grid);
+        ~RepaintBatch();
+        RepaintBatch(const RepaintBatch&) = delete;
+        RepaintBatch& operator=(const RepaintBatch&) = delete;
+
+    private:
+        QWidget& viewport_;
+        bool wasEnabled_;
+    };
+
     // Sizes are the visible cell sizes; the 1-pixel line between cells comes on top.
     void SetUp(int columns, int rows, int columnWidth, int rowHeight, bool fixedColumn);
 

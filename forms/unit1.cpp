@@ -133,7 +133,11 @@ void TForm1::ValueButtonClick(int number) {
 }
 
 void TForm1::Button146Click() {
-    ResetTables(tables_);
+    {
+        const TextGrid::RepaintBatch cards(*ui_->StringGrid2);
+        const TextGrid::RepaintBatch results(*ui_->StringGrid3);
+        ResetTables(tables_);
+    }
     for (int number = 1; number <= kValueButtonCount; ++number) {
         MarkValueButton(number, false);
     }

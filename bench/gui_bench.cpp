@@ -1,0 +1,114 @@
+// The click handlers and the building of the windows, on the real widgets of Qt's offscreen
+// platform. Run: build/bench/gui_bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <memory>
+
+#include "forms/appearance.h"
+#include "forms/programwindows.h"
+
+namespace sethulp {
+namespace {
+
+// The windows, built once for the handler benchmarks and shown as at start-up.
+ProgramWindows& Windows() {
+    static const std::unique_ptr<ProgramWindows> windows = [] {
+        auto made = std::make_unique<ProgramWindows>();
+        made->form1.show();
+        QApplication::processEvents();
+        return made;
+    }();
+    return *windows;
+}
+
+void DealWithClock(TForm1& form, std::uint32_t clock) {
+    form.SetDealClock([clock] { return clock; });
+    form.Button145Click();
+}
+
+void BM_ControleOnDealtTable(benchmark::State& state) {
+    TForm1& form = Windows().form1;
+    DealWithClock(form, 4321);
+    for (auto _ : state) {
+        form.Button0Click();
+    }
+}
+BENCHMARK(BM_ControleOnDealtTable);
+
+void BM_MetDezeKnop(benchmark::State& state) {
+    TForm1& form = Windows().form1;
+    std::uint32_t clock = 0;
+    form.SetDealClock([&clock] { return ++clock; });
+    for (auto _ : state) {
+        form.Button145Click();
+    }
+}
+BENCHMARK(BM_MetDezeKnop);
+
+// A deal, then the check and the repaint of both tables that a user waits for.
+void BM_DealCheckAndRepaint(benchmark::State& state) {
+    TForm1& form = Windows().form1;
+    std::uint32_t clock = 0;
+    form.SetDealClock([&clock] { return ++clock; });
+    for (auto _ : state) {
+        form.Button145Click();
+        form.Button0Click();
+        form.repaint();
+    }
+}
+BENCHMARK(BM_DealCheckAndRepaint);
+
+// Two values of one group in turn, so that every click changes a cell and two marks.
+void BM_ValueButtonClick(benchmark::State& state) {
+    TForm1& form = Windows().form1;
+    int number = 52;
+    for (auto _ : state) {
+        form.ValueButtonClick(number);
+        number = number == 52 ? 54 : 52;
+    }
+}
+BENCHMARK(BM_ValueButtonClick);
+
+// RESET of a dealt and checked table with a mark in every group.
+void BM_Reset(benchmark::State& state) {
+    TForm1& form = Windows().form1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DealWithClock(form, 99);
+        form.Button0Click();
+        for (int first = 1; first <= 144; first += 3) {
+            form.ValueButtonClick(first);
+        }
+        state.ResumeTiming();
+        form.Button146Click();
+    }
+}
+BENCHMARK(BM_Reset);
+
+void BM_BuildThreeWindows(benchmark::State& state) {
+    for (auto _ : state) {
+        auto windows = std::make_unique<ProgramWindows>();
+        benchmark::DoNotOptimize(windows.get());
+        state.PauseTiming();
+        windows.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildThreeWindows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sethulp
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    sethulp::ApplyAppearance(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
