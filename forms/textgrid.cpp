@@ -25,12 +25,18 @@ class GridCellDelegate final : public QStyledItemDelegate {
                const QModelIndex& index) const override {
         const bool heading = !(index.flags() & Qt::ItemIsSelectable);
         const bool selected = option.state & QStyle::State_Selected;
+        // Heading items are disabled only so that they cannot become current; they are
+        // drawn in the colours of the grid itself.
         const QPalette& palette = option.palette;
-        QColor background = palette.color(heading ? QPalette::Button : QPalette::Base);
-        QColor text = palette.color(heading ? QPalette::ButtonText : QPalette::Text);
+        const QPalette::ColorGroup group =
+            option.widget != nullptr && !option.widget->isEnabled() ? QPalette::Disabled
+            : option.state & QStyle::State_Active                   ? QPalette::Active
+                                                                    : QPalette::Inactive;
+        QColor background = palette.color(group, heading ? QPalette::Button : QPalette::Base);
+        QColor text = palette.color(group, heading ? QPalette::ButtonText : QPalette::Text);
         if (selected) {
-            background = palette.color(QPalette::Highlight);
-            text = palette.color(QPalette::HighlightedText);
+            background = palette.color(group, QPalette::Highlight);
+            text = palette.color(group, QPalette::HighlightedText);
         }
         painter->save();
         painter->fillRect(option.rect, background);

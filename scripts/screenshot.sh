@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Starts the program on a virtual X display and saves a picture of the whole screen area that
-# its main window covers. Usage: scripts/screenshot.sh OUTPUT.png [SCALE]
+# Starts the program on a virtual X display, uses it with the keyboard as a person would
+# (enters card 1 by hand, deals, checks), and saves a picture of the main window.
+# Usage: scripts/screenshot.sh OUTPUT.png [SCALE]
 #   SCALE (default 1) is handed to Qt as QT_SCALE_FACTOR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:?usage: scripts/screenshot.sh OUTPUT.png [SCALE]}")
 scale=${2:-1}
-scripts/setup.sh xvfb imagemagick
+scripts/setup.sh xvfb imagemagick xdotool
 scripts/build.sh >/dev/null
 
 display=:$((90 + RANDOM % 100))
@@ -14,11 +15,24 @@ Xvfb "$display" -screen 0 3840x2160x24 -nolisten tcp &
 xvfb=$!
 trap 'kill "$program" "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
-DISPLAY=$display QT_SCALE_FACTOR=$scale build/app/sethulp &
+export DISPLAY=$display
+QT_SCALE_FACTOR=$scale build/app/sethulp &
 program=$!
-sleep 3
-width=$(awk -v s="$scale" 'BEGIN { print int((830 + 877) * s) }')
-height=$(awk -v s="$scale" 'BEGIN { print int(995 * s) }')
-left=$(awk -v s="$scale" 'BEGIN { print int(830 * s) }')
-DISPLAY=$display import -window root -crop "$((width - left))x${height}+${left}+0" +repage "$output"
+window=$(xdotool search --sync --onlyvisible --name '^Set$' | head -n 1)
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+tab() { xdotool key --delay 5 --repeat "$1" Tab; }
+press() { xdotool key space; }
+# The card table has the focus; Tab leads to "Controle", then Button1 ... Button144.
+tab 3 && press   # card 1: twee
+tab 2 && press   # rood
+tab 4 && press   # ruit
+tab 4 && press   # half
+tab 134 && press # via Button144 and the result table to "met deze knop": deal
+tab 3 && press   # via RESET and the card table to "Controle": check
+sleep 0.5
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
 echo "saved $output"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Times the program from its start to its first shown window, against an empty Qt main window
+# and against one that shows a line of text (and so loads the fonts too), on a virtual X
+# display: RUNS starts of each, taken in turn, and their medians.
+# Usage: scripts/startup-time.sh [RUNS]   (default 20)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-20}
+scripts/setup.sh xvfb libxcb1-dev pkg-config
+scripts/build.sh >/dev/null
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+sleep 1
+export DISPLAY=$display
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+probe=build/bench/startup_probe
+# One start of each first, so that all find the libraries and fonts in the page cache.
+"$probe" build/bench/emptywindow >/dev/null
+"$probe" build/bench/emptywindow --with-text >/dev/null
+"$probe" build/app/sethulp >/dev/null
+empty=() text=() program=()
+for _ in $(seq "$runs"); do
+    empty+=("$("$probe" build/bench/emptywindow)")
+    text+=("$("$probe" build/bench/emptywindow --with-text)")
+    program+=("$("$probe" build/app/sethulp)")
+done
+empty_ms=$(printf '%s\n' "${empty[@]}" | median)
+text_ms=$(printf '%s\n' "${text[@]}" | median)
+program_ms=$(printf '%s\n' "${program[@]}" | median)
+ratio() { awk -v p="$program_ms" -v e="$1" 'BEGIN { printf "%.2f", p / e }'; }
+echo "medians of $runs starts to the first shown window:"
+echo "  empty Qt window            $empty_ms ms"
+echo "  Qt window with one line    $text_ms ms"
+echo "  sethulp                    $program_ms ms"
+echo "  ratio to the empty window $(ratio "$empty_ms"), to the window with text $(ratio "$text_ms")"
