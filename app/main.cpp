@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
     sethulp::ApplyAppearance(application);
 
     sethulp::ProgramWindows windows;
+    // The first window a program shows takes the state it was started with (normal,
+    // minimised or maximised) where the platform passes one, as Windows does.
     windows.form1.show();
     return QApplication::exec();
 }
