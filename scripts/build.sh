@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Release, with the tests and benchmarks).
+# Configures and builds, with the tests and benchmarks.
+#   scripts/build.sh              Release build in build/
+#   scripts/build.sh --sanitize   AddressSanitizer and UndefinedBehaviorSanitizer build in
+#                                 build-sanitize/ (no benchmarks)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)"
+if [[ "${1:-}" == "--sanitize" ]]; then
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETHULP_SANITIZE=ON \
+        -DSETHULP_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build build-sanitize --parallel "$(nproc)"
+else
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build --parallel "$(nproc)"
+fi

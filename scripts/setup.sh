@@ -8,6 +8,7 @@ packages=(
     build-essential cmake
     qt6-base-dev            # Qt Widgets, Qt Test, moc/uic/rcc; the xcb, offscreen and JPEG plugins
     libgtest-dev libbenchmark-dev
+    valgrind                # the memory check of the logic's tests
     fonts-liberation        # metric-compatible stand-ins for the Windows fonts of the layout
     "$@"
 )

@@ -17,6 +17,9 @@ struct DeckCase {
     std::string_view aantal, kleur, vorm, vulling;
 };
 
+// Without it GoogleTest prints the case's raw bytes, padding included.
+void PrintTo(const DeckCase& c, std::ostream* out) { *out << "card " << c.number; }
+
 class DeckRule : public testing::TestWithParam<DeckCase> {};
 
 TEST_P(DeckRule, NumberGivesItsValues) {

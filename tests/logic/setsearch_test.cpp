@@ -32,6 +32,9 @@ struct TripleCase {
     bool isSet;
 };
 
+// Without it GoogleTest prints the case's raw bytes, padding included.
+void PrintTo(const TripleCase& c, std::ostream* out) { *out << c.name; }
+
 class IsSetRule : public testing::TestWithParam<TripleCase> {};
 
 TEST_P(IsSetRule, JudgesEachAttributeAllSameOrAllDifferent) {
