@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev            # Qt Widgets, Qt Test, moc/uic/rcc; the xcb, offscreen and JPEG plugins
     libgtest-dev libbenchmark-dev
     valgrind                # the memory check of the logic's tests
+    strace                  # the check that a session writes no files
     fonts-liberation        # metric-compatible stand-ins for the Windows fonts of the layout
     "$@"
 )

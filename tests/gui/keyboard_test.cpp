@@ -86,6 +86,9 @@ void KeyboardTest::wholeSessionWithKeysAlone() {
         QTest::keyClicks(memo, "klaar");
         QVERIFY(memo->toPlainText().endsWith("klaar"));
     }
+
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
 }
 
 }  // namespace sethulp::test
