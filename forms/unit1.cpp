@@ -1,6 +1,6 @@
 #include "forms/unit1.h"
 
-#include <QAccessible>
+#include <QIcon>
 #include <QPushButton>
 
 #include "forms/appearance.h"
@@ -50,7 +50,9 @@ TForm1::TForm1(QWidget* parent)
     for (FitLabel* label : ui_->surface->findChildren<FitLabel*>()) {
         label->FitToText();
     }
-    ui_->Image1->setPixmap(QPixmap(QStringLiteral(":/puzzle.jpg")));
+    // Loaded through QIcon, which picks puzzle@2x.jpg on screens with twice the pixels.
+    ui_->Image1->setPixmap(QIcon(QStringLiteral(":/puzzle.jpg"))
+                               .pixmap(QSize(478, 293), devicePixelRatioF()));
     ui_->surface->setFixedSize(ui_->surface->size());
 
     CreateValueButtons();

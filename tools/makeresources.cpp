@@ -1,6 +1,8 @@
 // Draws the main window's example puzzle (resources/puzzle.jpg, 478 x 293), the window icon
 // (resources/icons/window.png, 40 x 35) and the program icon (resources/icons/sethulp.png and
-// sethulp.ico, 32 x 32). Usage: makeresources RESOURCE_DIRECTORY
+// sethulp.ico, 32 x 32), each also at twice the size for screens with twice the pixels
+// (puzzle@2x.jpg, window@2x.png, sethulp-64.png), and the program icon at 128 x 128 for
+// desktops that show it large. Usage: makeresources RESOURCE_DIRECTORY
 //
 // The twelve cards of the puzzle are a deal of the program's own logic, chosen so that they
 // hold exactly six sets, as the daily puzzle does; four of them are shown as found.
@@ -67,10 +69,12 @@ Puzzle FindPuzzleWithSixSets() {
     }
 }
 
-QImage DrawPuzzle(const Puzzle& puzzle) {
-    QImage image(478, 293, QImage::Format_RGB32);
+// The picture in the window's pixels; `scale` pixels of the image make one of them.
+QImage DrawPuzzle(const Puzzle& puzzle, int scale) {
+    QImage image(478 * scale, 293 * scale, QImage::Format_RGB32);
     image.fill(QColor(0xF2, 0xF0, 0xEA));
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
 
     // The twelve cards, four across and three down.
@@ -104,10 +108,11 @@ QImage DrawPuzzle(const Puzzle& puzzle) {
     return image;
 }
 
-QImage DrawIcon(QSize size) {
-    QImage image(size, QImage::Format_ARGB32);
+QImage DrawIcon(QSize size, int scale = 1) {
+    QImage image(size * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     // Three cards side by side, different in every attribute: a set.
     const double width = (size.width() - 2) / 3.0;
     for (int i = 0; i < 3; ++i) {
@@ -139,11 +144,16 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "could not make %s/icons\n", argv[1]);
         return 1;
     }
+    const Puzzle puzzle = FindPuzzleWithSixSets();
     const QImage programIcon = DrawIcon(QSize(32, 32));
     const bool saved =
-        Save(DrawPuzzle(FindPuzzleWithSixSets()), directory.filePath("puzzle.jpg"), "JPEG", 92) &&
+        Save(DrawPuzzle(puzzle, 1), directory.filePath("puzzle.jpg"), "JPEG", 92) &&
+        Save(DrawPuzzle(puzzle, 2), directory.filePath("puzzle@2x.jpg"), "JPEG", 92) &&
         Save(DrawIcon(QSize(40, 35)), directory.filePath("icons/window.png"), "PNG") &&
+        Save(DrawIcon(QSize(40, 35), 2), directory.filePath("icons/window@2x.png"), "PNG") &&
         Save(programIcon, directory.filePath("icons/sethulp.png"), "PNG") &&
+        Save(DrawIcon(QSize(32, 32), 2), directory.filePath("icons/sethulp-64.png"), "PNG") &&
+        Save(DrawIcon(QSize(32, 32), 4), directory.filePath("icons/sethulp-128.png"), "PNG") &&
         Save(programIcon, directory.filePath("icons/sethulp.ico"), "ICO");
     return saved ? 0 : 1;
 }

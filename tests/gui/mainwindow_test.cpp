@@ -58,6 +58,9 @@ void MainWindowTest::windowFrame() {
     QCOMPARE(Form1().windowTitle(), QStringLiteral("Set"));
     QCOMPARE(Form1().frameGeometry(), QRect(830, 0, 877, 995));
     QVERIFY(!Form1().windowIcon().isNull());
+    // The icon is drawn for the screen's pixels too, not enlarged from its 40 x 35 pixels.
+    const QSize iconPixels = (QSizeF(40, 35) * Form1().devicePixelRatioF()).toSize();
+    QVERIFY(Form1().windowIcon().availableSizes().contains(iconPixels));
     QCOMPARE(Form1().findChild<QWidget*>("surface")->size(), QSize(834, 881));
     const QFont font = QApplication::font();
     QCOMPARE(font.pixelSize(), 11);
@@ -137,8 +140,13 @@ void MainWindowTest::labelsFitTheirTexts() {
     QCOMPARE(Form1().findChild<QLabel*>("Label8")->font().pixelSize(), 21);
     QCOMPARE(Form1().findChild<QLabel*>("Label8")->font().family(),
              QStringLiteral("MS Sans Serif"));
-    QVERIFY(!Form1().findChild<QLabel*>("Image1")->pixmap().isNull());
-    QCOMPARE(Form1().findChild<QLabel*>("Image1")->pixmap().size(), QSize(478, 293));
+    // Drawn at its own size in window pixels, from a picture with as many pixels as the screen
+    // gives it where there is one (at a scale of 2, one of 956 x 586).
+    const QPixmap picture = Form1().findChild<QLabel*>("Image1")->pixmap();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(478, 293));
+    QCOMPARE(picture.devicePixelRatio(), Form1().devicePixelRatioF());
+    QCOMPARE(picture.size(), (QSizeF(478, 293) * Form1().devicePixelRatioF()).toSize());
 }
 
 void MainWindowTest::gridsShowEveryCell() {
@@ -361,16 +369,25 @@ void MainWindowTest::ruleCrossesTheMessageLine() {
     QVERIFY(label->geometry().intersects(rule->geometry()));
     QVERIFY(rule->geometry().top() > label->geometry().center().y());
     const QImage picture = surface->grab().toImage();
-    for (int x = label->x(); x <= label->geometry().right(); ++x) {
-        for (int y = rule->y(); y <= rule->geometry().bottom(); ++y) {
+    // The picture has the screen's pixels: two per window pixel each way at a scale of 2.
+    const qreal ratio = picture.devicePixelRatio();
+    auto physical = [ratio](const QRect& area) {
+        return QRect((QRectF(area.topLeft(), QSizeF(area.size())).topLeft() * ratio).toPoint(),
+                     (QSizeF(area.size()) * ratio).toSize());
+    };
+    const QRect ruleOverLabel = physical(rule->geometry().intersected(label->geometry()));
+    for (int x = ruleOverLabel.left(); x <= ruleOverLabel.right(); ++x) {
+        for (int y = ruleOverLabel.top(); y <= ruleOverLabel.bottom(); ++y) {
             QCOMPARE(picture.pixelColor(x, y), QColor(Qt::black));
         }
     }
     // Above the rule the label shows its text: some pixels are not background.
     bool textAboveRule = false;
     const QColor background = label->palette().color(QPalette::Window);
-    for (int x = label->x(); x <= label->geometry().right(); ++x) {
-        for (int y = label->y(); y < rule->y(); ++y) {
+    const QRect aboveRule =
+        physical(QRect(label->geometry().topLeft(), QPoint(label->geometry().right(), rule->y() - 1)));
+    for (int x = aboveRule.left(); x <= aboveRule.right(); ++x) {
+        for (int y = aboveRule.top(); y <= aboveRule.bottom(); ++y) {
             textAboveRule = textAboveRule || picture.pixelColor(x, y) != background;
         }
     }
