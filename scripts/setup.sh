@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and only those
 # that are missing: on a machine that has them all it does nothing. Further package names
-# given as arguments are installed too (the screenshot script asks for its own tools).
+# given as arguments are installed too (the tests and the screenshot script ask for their own
+# tools).
 set -euo pipefail
 
 packages=(
     build-essential cmake
     qt6-base-dev            # Qt Widgets, Qt Test, moc/uic/rcc; the xcb, offscreen and JPEG plugins
     libgtest-dev libbenchmark-dev
-    valgrind                # the memory check of the logic's tests
-    strace                  # the check that a session writes no files
     fonts-liberation        # metric-compatible stand-ins for the Windows fonts of the layout
     "$@"
 )

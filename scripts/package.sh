@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the Debian package into build/package and checks it: its files, its dependencies, and
+# that apt can install it with everything it needs on this Debian release.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh >/dev/null
+rm -rf build/package
+cpack --config build/CPackConfig.cmake -B build/package >/dev/null
+package=$(ls build/package/sethulp_*.deb)
+echo "built $package"
+
+contents=$(dpkg-deb --contents "$package")
+for file in ./usr/bin/sethulp ./usr/share/applications/sethulp.desktop \
+    ./usr/share/metainfo/sethulp.metainfo.xml \
+    ./usr/share/icons/hicolor/32x32/apps/sethulp.png \
+    ./usr/share/icons/hicolor/64x64/apps/sethulp.png \
+    ./usr/share/icons/hicolor/128x128/apps/sethulp.png; do
+    grep -q " $file\$" <<<"$contents" || { echo "missing from the package: $file"; exit 1; }
+done
+
+desktop-file-validate resources/sethulp.desktop
+# The id is the program's name: no domain of the project's own stands behind a reverse-DNS one.
+appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
+    resources/sethulp.metainfo.xml >/dev/null
+
+depends=$(dpkg-deb --field "$package" Depends)
+echo "depends: $depends"
+for needed in libqt6widgets6 libqt6gui6 fonts-liberation; do
+    grep -q "$needed" <<<"$depends" || { echo "not among the dependencies: $needed"; exit 1; }
+done
+
+# Unpacked into a throwaway root, the program finds every library it links.
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb --extract "$package" "$root"
+if ldd "$root/usr/bin/sethulp" | grep -q "not found"; then
+    ldd "$root/usr/bin/sethulp" | grep "not found"
+    exit 1
+fi
+# apt resolves the package and its dependencies (simulated: nothing is installed).
+apt-get install --simulate --no-install-recommends "./$package" >/dev/null
+echo "package checked"
