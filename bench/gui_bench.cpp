@@ -12,15 +12,17 @@
 namespace sethulp {
 namespace {
 
-// The windows, built once for the handler benchmarks and shown as at start-up.
+// The windows for the handler benchmarks, built once and shown as at start-up; main() ends
+// them while the application object still exists.
+std::unique_ptr<ProgramWindows> sharedWindows;
+
 ProgramWindows& Windows() {
-    static const std::unique_ptr<ProgramWindows> windows = [] {
-        auto made = std::make_unique<ProgramWindows>();
-        made->form1.show();
+    if (!sharedWindows) {
+        sharedWindows = std::make_unique<ProgramWindows>();
+        sharedWindows->form1.show();
         QApplication::processEvents();
-        return made;
-    }();
-    return *windows;
+    }
+    return *sharedWindows;
 }
 
 void DealWithClock(TForm1& form, std::uint32_t clock) {
@@ -110,5 +112,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    sethulp::sharedWindows.reset();
     return 0;
 }
