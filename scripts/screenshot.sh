@@ -10,14 +10,10 @@ scale=${2:-1}
 scripts/setup.sh xvfb imagemagick xdotool
 scripts/build.sh >/dev/null
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 3840x2160x24 -nolisten tcp &
-xvfb=$!
-trap 'kill "$program" "$xvfb" 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display
+source scripts/virtual-display.sh 3840x2160
 QT_SCALE_FACTOR=$scale build/app/sethulp &
 program=$!
+trap 'kill "$program" "$virtual_display" 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --onlyvisible --name '^Set$' | head -n 1)
 xdotool windowfocus --sync "$window"
 sleep 0.5

@@ -64,7 +64,7 @@ TEST(DealCards, SameClockSameTableOtherClockOtherTable) {
 }
 
 TEST(DealCards, PinnedDealForOneClockValue) {
-    // The generator and the draw are fully specified, so this holds on every platform; the
+    // The generator and the draw are defined to the bit, so this holds on every platform; the
     // numbers were checked against a separate implementation of the same generator.
     const Deck deck;
     MemoryTables tables;
