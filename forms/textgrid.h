@@ -23,13 +23,13 @@ class TextGrid : public QTableWidget {
     // Holds back the repainting of a grid while many of its cells are written, then repaints
     // it once: far cheaper than a dirty rectangle for every cell.
     class RepaintBatch {
-    public:
+      public:
         explicit RepaintBatch(TextGrid& grid);
         ~RepaintBatch();
         RepaintBatch(const RepaintBatch&) = delete;
         RepaintBatch& operator=(const RepaintBatch&) = delete;
 
-    private:
+      private:
         QWidget& viewport_;
         bool wasEnabled_;
     };

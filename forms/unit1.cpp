@@ -7,7 +7,6 @@
 #include "forms/helpwindow.h"
 #include "forms/puzzleaddress.h"
 #include "forms/textcodec.h"
-#include "forms/valuebuttons.h"
 #include "forms/windowplacement.h"
 #include "logic/setsearch.h"
 #include "ui_unit1.h"
@@ -51,8 +50,8 @@ TForm1::TForm1(QWidget* parent)
         label->FitToText();
     }
     // Loaded through QIcon, which picks puzzle@2x.jpg on screens with twice the pixels.
-    ui_->Image1->setPixmap(QIcon(QStringLiteral(":/puzzle.jpg"))
-                               .pixmap(QSize(478, 293), devicePixelRatioF()));
+    ui_->Image1->setPixmap(
+        QIcon(QStringLiteral(":/puzzle.jpg")).pixmap(QSize(478, 293), devicePixelRatioF()));
     ui_->surface->setFixedSize(ui_->surface->size());
 
     CreateValueButtons();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "forms/valuebuttons.h"
 #include "forms/widgettables.h"
 #include "logic/cards.h"
 #include "logic/deal.h"
@@ -57,7 +58,7 @@ class TForm1 final : public QMainWindow {
     GridTable resultTable_;
     LabelMessageLine messageLine_;
     Tables tables_;
-    std::array<QPushButton*, 144> valueButtons_{};
+    std::array<QPushButton*, kValueButtonCount> valueButtons_{};
     std::optional<const Deck> deck_;
     DealClock dealClock_ = MillisecondsSinceMidnightUtc;
     HelpWindow* infoWindow_ = nullptr;

@@ -13,11 +13,11 @@ namespace sethulp::test {
 class KeyboardTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { ApplyAppearance(*qApp); }
     void wholeSessionWithKeysAlone();
 
-private:
+  private:
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
@@ -74,8 +74,8 @@ void KeyboardTest::wholeSessionWithKeysAlone() {
     QVERIFY(!ButtonNamed(form, "Button34").font().bold());
 
     // The help windows from the menu's access keys; their texts can be edited with keys.
-    for (HelpWindow* help : {static_cast<HelpWindow*>(&windows->form2),
-                             static_cast<HelpWindow*>(&windows->form3)}) {
+    for (HelpWindow* help :
+         {static_cast<HelpWindow*>(&windows->form2), static_cast<HelpWindow*>(&windows->form3)}) {
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, help == &windows->form2 ? Qt::Key_I : Qt::Key_V, Qt::AltModifier);

@@ -384,8 +384,8 @@ void MainWindowTest::ruleCrossesTheMessageLine() {
     // Above the rule the label shows its text: some pixels are not background.
     bool textAboveRule = false;
     const QColor background = label->palette().color(QPalette::Window);
-    const QRect aboveRule =
-        physical(QRect(label->geometry().topLeft(), QPoint(label->geometry().right(), rule->y() - 1)));
+    const QRect aboveRule = physical(
+        QRect(label->geometry().topLeft(), QPoint(label->geometry().right(), rule->y() - 1)));
     for (int x = aboveRule.left(); x <= aboveRule.right(); ++x) {
         for (int y = aboveRule.top(); y <= aboveRule.bottom(); ++y) {
             textAboveRule = textAboveRule || picture.pixelColor(x, y) != background;

@@ -64,26 +64,30 @@ Search SearchSets(const TextGrid& cards) {
     return search;
 }
 
-QString Shown(const QString& text) { return text; }
-QString Shown(const QStringList& texts) { return texts.join('|'); }
+QString Shown(const QString& text) {
+    return text;
+}
+QString Shown(const QStringList& texts) {
+    return texts.join('|');
+}
 
 }  // namespace
 
 // Fails with the seed, the event and both values, so that the failure can be replayed.
-#define CHECK_EQ(actual, expected)                                                         \
-    QVERIFY2((actual) == (expected),                                                       \
+#define CHECK_EQ(actual, expected)                                                            \
+    QVERIFY2((actual) == (expected),                                                          \
              qPrintable(event_ + ": " + #actual + " is '" + Shown(actual) + "', expected '" + \
                         Shown(expected) + "'"))
 
 class RandomInputTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { ApplyAppearance(*qApp); }
     void randomSession_data();
     void randomSession();
 
-private:
+  private:
     // Performs one random event and names it in event_.
     void Act();
     void CheckInvariants();
@@ -158,8 +162,10 @@ void RandomInputTest::Act() {
         const Search expected = SearchSets(cards);
         QTest::mouseClick(&ButtonNamed(Form1(), "Button0"), Qt::LeftButton);
         resultHeadingsShown_ = true;
-        CHECK_EQ(ResultColumns(results), guardPasses ? expected.columns : QStringList(10, QString()));
-        const QString afterSearch = expected.count == 0 ? QStringLiteral("geen set") : QStringLiteral(" ");
+        CHECK_EQ(ResultColumns(results),
+                 guardPasses ? expected.columns : QStringList(10, QString()));
+        const QString afterSearch =
+            expected.count == 0 ? QStringLiteral("geen set") : QStringLiteral(" ");
         CHECK_EQ(MessageText(Form1()), guardPasses ? afterSearch : messageBefore);
     } else if (choice < 43) {
         describe(QStringLiteral("met deze knop"));
@@ -184,7 +190,8 @@ void RandomInputTest::Act() {
                      .arg(int(button)));
         const bool valueCell = grid.IsValueCell(grid.indexAt(at));
         QTest::mouseClick(grid.viewport(), button, Qt::NoModifier, at);
-        headingsShown_ = headingsShown_ || (&grid == &cards && button == Qt::LeftButton && valueCell);
+        headingsShown_ =
+            headingsShown_ || (&grid == &cards && button == Qt::LeftButton && valueCell);
     } else if (choice < 65) {
         const QPoint from = RandomPointIn(*cards.viewport());
         const QPoint to = RandomPointIn(*cards.viewport());
@@ -201,7 +208,8 @@ void RandomInputTest::Act() {
         headingsShown_ = headingsShown_ || valueCell;
     } else if (choice < 68) {
         const QPoint at = RandomPointIn(*cards.viewport());
-        describe(QStringLiteral("double click in the card table at (%1, %2)").arg(at.x()).arg(at.y()));
+        describe(
+            QStringLiteral("double click in the card table at (%1, %2)").arg(at.x()).arg(at.y()));
         const bool valueCell = cards.IsValueCell(cards.indexAt(at));
         QTest::mousePress(cards.viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseRelease(cards.viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -215,9 +223,9 @@ void RandomInputTest::Act() {
         TurnWheel(cards, notches);
         headingsShown_ = headingsShown_ || cards.currentIndex() != before;
     } else if (choice < 90) {
-        const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left,  Qt::Key_Right,
-                                Qt::Key_Home,   Qt::Key_End,      Qt::Key_PageUp, Qt::Key_PageDown,
-                                Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Space, Qt::Key_A,
+        const Qt::Key keys[] = {Qt::Key_Up,    Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,
+                                Qt::Key_Home,  Qt::Key_End,     Qt::Key_PageUp, Qt::Key_PageDown,
+                                Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Space,  Qt::Key_A,
                                 Qt::Key_Return};
         const Qt::Key key = keys[Pick(13)];
         const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier,

@@ -18,7 +18,9 @@ struct DeckCase {
 };
 
 // Without it GoogleTest prints the case's raw bytes, padding included.
-void PrintTo(const DeckCase& c, std::ostream* out) { *out << "card " << c.number; }
+void PrintTo(const DeckCase& c, std::ostream* out) {
+    *out << "card " << c.number;
+}
 
 class DeckRule : public testing::TestWithParam<DeckCase> {};
 

@@ -33,7 +33,9 @@ struct TripleCase {
 };
 
 // Without it GoogleTest prints the case's raw bytes, padding included.
-void PrintTo(const TripleCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TripleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class IsSetRule : public testing::TestWithParam<TripleCase> {};
 
