@@ -17,6 +17,8 @@ class MemoryTable final : public TextTable {
     void WriteCell(int column, int row, std::string_view text) override;
 
   private:
+    std::size_t Slot(int column, int row) const;
+
     std::vector<std::string> cells_;
 };
 
