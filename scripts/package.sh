@@ -37,6 +37,12 @@ if ldd "$root/usr/bin/sethulp" | grep -q "not found"; then
     ldd "$root/usr/bin/sethulp" | grep "not found"
     exit 1
 fi
-# apt resolves the package and its dependencies (simulated: nothing is installed).
+# apt resolves the package and its dependencies (simulated: nothing is installed). It needs
+# the package lists, which a machine that had everything installed may not have fetched yet.
+if ! compgen -G "/var/lib/apt/lists/*_Packages" >/dev/null; then
+    as_root=()
+    [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+fi
 apt-get install --simulate --no-install-recommends "./$package" >/dev/null
 echo "package checked"
