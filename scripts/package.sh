@@ -39,7 +39,7 @@ if ldd "$root/usr/bin/sethulp" | grep -q "not found"; then
 fi
 # apt resolves the package and its dependencies (simulated: nothing is installed). It needs
 # the package lists, which a machine that had everything installed may not have fetched yet.
-if ! compgen -G "/var/lib/apt/lists/*_Packages" >/dev/null; then
+if ! compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
     as_root=()
     [[ $(id -u) -eq 0 ]] || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
