@@ -7,39 +7,52 @@
 namespace sethulp {
 namespace {
 
-QSize ClientSize(const QWidget& window, const QSize& outer) {
+QMargins FrameMargins(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
-    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
-    return outer.shrunkBy(frame);
+    return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
-// Corrects the client size once, when the window is first shown and its frame is known.
-class FirstShowSizer final : public QObject {
+// Sizes the client area again once the frame is known: when the window is first shown, and,
+// where a window manager adds its frame only after that (as on X11), at the first move that
+// comes with a frame. A window the user has resized meanwhile is left alone.
+class FrameSizer final : public QObject {
   public:
-    FirstShowSizer(QWidget& window, const QSize& outer) : QObject(&window), outer_(outer) {
+    FrameSizer(QWidget& window, const QSize& outer) : QObject(&window), outer_(outer) {
         window.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            auto* window = static_cast<QWidget*>(watched);
-            window->resize(ClientSize(*window, outer_));
-            window->removeEventFilter(this);
+        auto& window = static_cast<QWidget&>(*watched);
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
+            Fit(window);
+        } else if (event->type() == QEvent::Move && shown_ && !FrameMargins(window).isNull()) {
+            if (window.size() == client_) {
+                Fit(window);
+            }
+            window.removeEventFilter(this);
             deleteLater();
         }
         return false;
     }
 
   private:
+    void Fit(QWidget& window) {
+        client_ = outer_.shrunkBy(FrameMargins(window));
+        window.resize(client_);
+    }
+
     QSize outer_;
+    QSize client_;
+    bool shown_ = false;
 };
 
 }  // namespace
 
 void PlaceWindow(QWidget& window, const QRect& outer) {
     window.move(outer.topLeft());
-    window.resize(ClientSize(window, outer.size()));
-    new FirstShowSizer(window, outer.size());
+    window.resize(outer.size().shrunkBy(FrameMargins(window)));
+    new FrameSizer(window, outer.size());
 }
 
 }  // namespace sethulp

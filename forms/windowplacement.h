@@ -8,8 +8,9 @@ class QWidget;
 namespace sethulp {
 
 // Moves the frame to the rectangle's corner and sizes the client area so that, with the
-// frame the platform reports, the whole window has the rectangle's size. Platforms that
-// report their frames only once a window is shown get the size corrected on the first show.
+// frame the platform reports, the whole window has the rectangle's size. Where the frame is
+// known only once the window is shown, or only once a window manager has framed it, the
+// size is corrected then.
 void PlaceWindow(QWidget& window, const QRect& outer);
 
 }  // namespace sethulp
