@@ -15,12 +15,6 @@ namespace sethulp::test {
 // Makes the windows anew and shows the main window, as the program does at start-up.
 std::unique_ptr<ProgramWindows> StartProgram();
 
-// A named control of a window; fails the test (returns null) when there is none.
-template <class Widget>
-Widget* Find(QWidget& window, const QString& name) {
-    return window.findChild<Widget*>(name);
-}
-
 TextGrid& CardGrid(TForm1& window);
 TextGrid& ResultGrid(TForm1& window);
 QPushButton& ButtonNamed(TForm1& window, const QString& name);
