@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the program: the application object, the main window with its deck, the two help
 // windows (hidden), then the message loop until the main window is closed.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An empty Qt main window of the program's size: what start-up is compared against. With the
 // argument --with-text it shows one line of text, so that it also pays for loading the fonts.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The click handlers and the building of the windows, on the real widgets of Qt's offscreen
 // platform. Run: build/bench/gui_bench
 #include <benchmark/benchmark.h>

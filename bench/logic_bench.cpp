@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card logic on the in-memory tables. Run: build/bench/logic_bench
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program on the current X display and prints how many milliseconds passed until it
 // mapped its first window; then ends the program. Usage: startup_probe PROGRAM [ARGUMENT...]
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The look that all three windows share. Call once, before any window is created.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A label that is exactly as large as its text on one line in its font; an empty label is
 // as wide as one space.
 #pragma once

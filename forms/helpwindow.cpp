@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/helpwindow.h"
 
 #include <QPlainTextEdit>

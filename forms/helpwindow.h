@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the two help windows share: a text box on a scrollable surface, shown from the main
 // window's menu. Closing a help window only hides it, so showing it again brings back the
 // same text, edits included.

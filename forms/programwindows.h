@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's three windows, created in start-up order: the main window (which builds the
 // deck), then the Info and examples windows, hidden, which the main window's menu shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/textcodec.h"
 
 #include <array>

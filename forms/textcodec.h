@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one crossing between the logic's Windows-1252 byte strings and Qt's Unicode strings.
 #pragma once
 

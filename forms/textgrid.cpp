@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/textgrid.h"
 
 #include <QHeaderView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A display-only text grid with one fixed heading row and, optionally, one fixed heading
 // column, built on QTableWidget so that every cell stays readable by screen readers.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/unit1.h"
 
 #include <QIcon>

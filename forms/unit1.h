@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: the card table and the result table, the buttons that fill and check
 // them, the 144 value buttons, a few lines about the daily puzzle with its picture, and the
 // menu that opens the help windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/unit2.h"
 
 #include "ui_unit2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Info window: what the deck holds and what a set is.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/unit3.h"
 
 #include "ui_unit3.h"

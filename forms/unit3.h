@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The examples window: four worked examples of sets.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numbering and placement of the 144 value buttons. Button n (1..144) belongs to card
 // k = (n-1)/12 + 1, attribute a = ((n-1) mod 12)/3 + 1 and position p = (n-1) mod 3; the
 // three buttons of one card and attribute form a group.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/widgettables.h"
 
 #include "forms/textcodec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The logic's tables and message line over the main window's widgets.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Places a top-level window by its outer rectangle (frame included), as the layout gives it.
 #pragma once
 

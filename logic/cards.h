@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card vocabulary: the four attributes, their value texts, the captions of the value
 // buttons, and the deck of all 81 cards.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random deal behind "met deze knop".
 #pragma once
 

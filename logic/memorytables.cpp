@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "logic/memorytables.h"
 
 namespace sethulp {
@@ -6,7 +7,9 @@ MemoryTable::MemoryTable(int columns, int rows)
     : TextTable(columns, rows),
       cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
 
-std::string MemoryTable::ReadCell(int column, int row) const { return cells_[Slot(column, row)]; }
+std::string MemoryTable::ReadCell(int column, int row) const {
+    return cells_[Slot(column, row)];
+}
 
 void MemoryTable::WriteCell(int column, int row, std::string_view text) {
     cells_[Slot(column, row)] = text;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tables held in memory, for tests, benchmarks and the picture tool.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The set search behind "Controle".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "logic/tables.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card table, the result table and the message line: the only record of the cards on
 // the table and of the sets found among them.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures and builds, with the tests and benchmarks.
 #   scripts/build.sh              Release build in build/
 #   scripts/build.sh --sanitize   AddressSanitizer and UndefinedBehaviorSanitizer build in

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures every figure of the README in one run: the logic's and the handlers' benchmarks
 # (Release build, medians of 5 repetitions) and the start-up time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh >/dev/null
+scripts/require-build.sh
 repeat=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
 build/bench/logic_bench "${repeat[@]}" 2>/dev/null | grep -E '_median'
 build/bench/gui_bench "${repeat[@]}" 2>/dev/null | grep -E '_median'

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package into build/package and checks it: its files, its dependencies, and
-# that apt can install it with everything it needs on this Debian release.
+# SPDX-License-Identifier: MIT
+# Packs the Release build (scripts/build.sh) into a Debian package in build/package and checks
+# it: its files, its licence, its dependencies, and that apt can install it with everything it
+# needs on this Debian release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh >/dev/null
 rm -rf build/package
 cpack --config build/CPackConfig.cmake -B build/package >/dev/null
 package=$(ls build/package/sethulp_*.deb)
@@ -14,9 +15,12 @@ for file in ./usr/bin/sethulp ./usr/share/applications/sethulp.desktop \
     ./usr/share/metainfo/sethulp.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/sethulp.png \
     ./usr/share/icons/hicolor/64x64/apps/sethulp.png \
-    ./usr/share/icons/hicolor/128x128/apps/sethulp.png; do
+    ./usr/share/icons/hicolor/128x128/apps/sethulp.png ./usr/share/doc/sethulp/copyright; do
     grep -q " $file\$" <<<"$contents" || { echo "missing from the package: $file"; exit 1; }
 done
+
+dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/sethulp/copyright |
+    grep -q '^License: MIT$' || { echo "the package's copyright file names no MIT licence"; exit 1; }
 
 desktop-file-validate resources/sethulp.desktop
 # The id is the program's name: no domain of the project's own stands behind a reverse-DNS one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program on a virtual X display, uses it with the keyboard as a person would
 # (enters card 1 by hand, deals, checks), and saves a picture of the main window.
 # Usage: scripts/screenshot.sh OUTPUT.png [SCALE]
@@ -8,7 +9,7 @@ cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:?usage: scripts/screenshot.sh OUTPUT.png [SCALE]}")
 scale=${2:-1}
 scripts/setup.sh xvfb imagemagick xdotool
-scripts/build.sh >/dev/null
+scripts/require-build.sh
 
 source scripts/virtual-display.sh 3840x2160
 QT_SCALE_FACTOR=$scale build/app/sethulp &

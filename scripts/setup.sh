@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, running and testing need, and only those
 # that are missing: on a machine that has them all it does nothing. Further package names
 # given as arguments are installed too (the tests and the screenshot script ask for their own

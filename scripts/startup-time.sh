@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Times the program from its start to its first shown window, against an empty Qt main window
 # and against one that shows a line of text (and so loads the fonts too), on a virtual X
 # display: RUNS starts of each, taken in turn, and their medians.
@@ -6,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
-scripts/setup.sh xvfb libxcb1-dev
-scripts/build.sh >/dev/null
+scripts/setup.sh xvfb
+scripts/require-build.sh
 source scripts/virtual-display.sh 1920x1080
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

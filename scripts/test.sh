@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test headless (Qt's offscreen platform):
-# the Release build's tests and the package check, then every test again in the sanitizer
-# build.
+# SPDX-License-Identifier: MIT
+# Sets up what is missing, builds, and runs every test headless (Qt's offscreen platform), the
+# quick ones first: the formatting, the Release build's tests, the package check, then every
+# test again in the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# valgrind and strace for two of the checks, the validators for the desktop files.
-scripts/setup.sh valgrind strace desktop-file-utils appstream
+# The checks' own tools: the formatter, valgrind and strace, the validators of the desktop
+# files, and `file`, which the Debian packager needs.
+scripts/setup.sh clang-format valgrind strace desktop-file-utils appstream file git
+scripts/check-format.sh
 scripts/build.sh
-scripts/package.sh
 ctest --test-dir build --output-on-failure --timeout 600
+scripts/package.sh
 
 scripts/build.sh --sanitize
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that need an X display: starts Xvfb on a free display number of its
 # own, waits until it listens, exports DISPLAY, and stops it when the script exits.
 # Usage: source scripts/virtual-display.sh WIDTHxHEIGHT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "carddrawing.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws a card of the game: one to three figures (ovals, diamonds or waves) in red, green or
 // blue, open, half (striped) or full.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the main window's example puzzle (resources/puzzle.jpg, 478 x 293), the window icon
 // (resources/icons/window.png, 40 x 35) and the program icon (resources/icons/sethulp.png and
 // sethulp.ico, 32 x 32), each also at twice the size for screens with twice the pixels

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a scripted session under strace and fails when it created, wrote, renamed or deleted a
 # file, or opened a network socket. Local sockets (the X server, D-Bus, name lookups) and
 # reading files are allowed. Usage: check_no_io.sh SESSION_PROGRAM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: the program's windows as the program makes them, and ways to
 // act on them as a user does and to read what a user sees.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the two help windows, line for line, for comparison with what the windows show.
 // Kept apart from the windows' own layout files so that a lost trailing space or empty line
 // there shows up as a difference here.

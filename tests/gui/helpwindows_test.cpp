@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollArea>

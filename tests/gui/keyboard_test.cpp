@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole session with the keyboard alone: every action of the program is reachable without a
 // mouse. Switching between windows is the window manager's (Alt+Tab); here the test activates
 // the window as that key would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the three windows with a long, seeded stream of random user input and checks after
 // every event what a user relies on. A failure names the seed and the event, and the row of
 // the seed replays it: randominput_test randomSession:seed-3

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing and reading boards in tests as short strings.
 //
 // A card is written as four value indices, one per attribute in attribute order: "0000" is
