@@ -4,12 +4,16 @@
 #include <QApplication>
 
 #include "forms/appearance.h"
+#include "forms/programstart.h"
 #include "forms/programwindows.h"
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+int main(int /*argc*/, char* argv[]) {
+    sethulp::ToolkitArguments arguments(argv[0]);
+    sethulp::PreferX11();
+    QApplication application(arguments.Count(), arguments.Values());
     QApplication::setApplicationName(QStringLiteral("sethulp"));
     QGuiApplication::setDesktopFileName(QStringLiteral("sethulp"));
+    sethulp::InstallDutchTranslation(application);
     sethulp::ApplyAppearance(application);
 
     sethulp::ProgramWindows windows;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "forms/helpwindow.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 
 #include "forms/windowplacement.h"
 
 namespace sethulp {
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     // Only the main window's closing ends the program, even while a help window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 }
@@ -18,6 +19,7 @@ void HelpWindow::Arrange(QPlainTextEdit& memo, const QRect& outerGeometry) {
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
     memo.setPalette(palette);
+    memo.viewport()->installEventFilter(this);
     PlaceWindow(*this, outerGeometry);
 }
 
@@ -26,6 +28,16 @@ void HelpWindow::ShowInFront() {
     raise();
     activateWindow();
     memo_->setFocus(Qt::OtherFocusReason);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == memo_->viewport() && event->type() == QEvent::Wheel) {
+        // Left to the window's surface, which scrolls where the window is smaller than
+        // its text box.
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace sethulp

@@ -11,8 +11,8 @@ namespace sethulp {
 
 struct ProgramWindows {
     TForm1 form1;
-    TForm2 form2;
-    TForm3 form3;
+    TForm2 form2{&form1};
+    TForm3 form3{&form1};
 
     ProgramWindows() { form1.SetHelpWindows(form2, form3); }
 };

@@ -17,7 +17,9 @@ constexpr int kTextInset = 2;
 constexpr int kWheelStep = 120;
 
 // Paints a cell as a plain text grid does: the background, then the text 2 pixels in from
-// the left and top, cut off at the cell's edges.
+// the left and top, cut off at the cell's edges. The current cell of the grid with the focus
+// keeps the window colour and gets a dotted focus rectangle, so that a range shows where it
+// ends and a single cell shows that the grid has the keyboard.
 class GridCellDelegate final : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -25,7 +27,8 @@ class GridCellDelegate final : public QStyledItemDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const bool heading = !(index.flags() & Qt::ItemIsSelectable);
-        const bool selected = option.state & QStyle::State_Selected;
+        const bool focused = option.state & QStyle::State_HasFocus;
+        const bool highlighted = (option.state & QStyle::State_Selected) && !focused;
         // Heading items are disabled only so that they cannot become current; they are
         // drawn in the colours of the grid itself.
         const QPalette& palette = option.palette;
@@ -35,7 +38,7 @@ class GridCellDelegate final : public QStyledItemDelegate {
                                                                     : QPalette::Inactive;
         QColor background = palette.color(group, heading ? QPalette::Button : QPalette::Base);
         QColor text = palette.color(group, heading ? QPalette::ButtonText : QPalette::Text);
-        if (selected) {
+        if (highlighted) {
             background = palette.color(group, QPalette::Highlight);
             text = palette.color(group, QPalette::HighlightedText);
         }
@@ -47,7 +50,20 @@ class GridCellDelegate final : public QStyledItemDelegate {
         const QRect textArea = option.rect.adjusted(kTextInset, kTextInset, 0, 0);
         painter->drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                           index.data(Qt::DisplayRole).toString());
+        if (focused) {
+            DrawFocusRectangle(*painter, option.rect, text);
+        }
         painter->restore();
+    }
+
+  private:
+    // Every other pixel along the cell's inner edge, as the platform's focus rectangle.
+    static void DrawFocusRectangle(QPainter& painter, const QRect& cell, const QColor& colour) {
+        QPen pen(colour, 0);
+        pen.setDashPattern({1.0, 1.0});
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
     }
 };
 
@@ -116,6 +132,12 @@ void TextGrid::SetUp(int columns, int rows, int columnWidth, int rowHeight, bool
             setItem(row, column, item);
         }
     }
+    for (int column = 0; column < columns; ++column) {
+        setHorizontalHeaderItem(column, new QTableWidgetItem());
+    }
+    for (int row = 0; row < rows; ++row) {
+        setVerticalHeaderItem(row, new QTableWidgetItem());
+    }
     setCurrentCell(1, FirstValueColumn());
 }
 
@@ -132,6 +154,18 @@ void TextGrid::SetCellText(int column, int row, const QString& text) {
     // Unchanged texts are not written again, which spares the view a repaint per cell.
     if (cell->text() != text) {
         cell->setText(text);
+        MirrorHeading(column, row, text);
+    }
+}
+
+void TextGrid::MirrorHeading(int column, int row, const QString& text) {
+    // Screen readers read the hidden header views as the column and row headers; they say
+    // what the heading cells say, and nothing where the grid shows no heading.
+    if (row == 0) {
+        horizontalHeaderItem(column)->setText(text);
+    }
+    if (column < fixedColumns_) {
+        verticalHeaderItem(row)->setText(text);
     }
 }
 
@@ -182,11 +216,14 @@ QModelIndex TextGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 }
 
 void TextGrid::keyPressEvent(QKeyEvent* event) {
-    const QModelIndex before = currentIndex();
-    QTableWidget::keyPressEvent(event);
+    // The grid is display-only: typed text neither searches nor edits, and Ctrl+C and Ctrl+A
+    // copy and select nothing.
     if (!IsNavigationKey(event->key())) {
+        event->ignore();
         return;
     }
+    const QModelIndex before = currentIndex();
+    QTableWidget::keyPressEvent(event);
     // A key that cannot move any further stays with the grid instead of scrolling the window.
     event->accept();
     if (currentIndex() != before) {
@@ -206,6 +243,15 @@ void TextGrid::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QTableWidget::mousePressEvent(event);
+}
+
+void TextGrid::mouseMoveEvent(QMouseEvent* event) {
+    // Only a drag that began on a value cell selects a range.
+    if ((event->buttons() & Qt::LeftButton) && !leftPressOnValueCell_) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mouseMoveEvent(event);
 }
 
 void TextGrid::mouseReleaseEvent(QMouseEvent* event) {
@@ -228,8 +274,24 @@ void TextGrid::wheelEvent(QWheelEvent* event) {
         event->ignore();
         return;
     }
-    event->accept();
-    wheelRemainder_ += event->angleDelta().y();
+    TurnWheel(*event);
+}
+
+bool TextGrid::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel goes to the control with the focus, wherever the pointer is over the window.
+    if (event->type() == QEvent::Wheel && hasFocus() && watched->isWidgetType() &&
+        watched != viewport() && static_cast<QWidget*>(watched)->window() == window()) {
+        TurnWheel(*static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void TextGrid::keyboardSearch(const QString& /*search*/) {}
+
+void TextGrid::TurnWheel(QWheelEvent& event) {
+    event.accept();
+    wheelRemainder_ += event.angleDelta().y();
     while (wheelRemainder_ <= -kWheelStep) {
         wheelRemainder_ += kWheelStep;
         MoveCurrentBy(MoveDown);

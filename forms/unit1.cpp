@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/unit1.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPushButton>
 
@@ -57,6 +58,12 @@ TForm1::TForm1(QWidget* parent)
 
     CreateValueButtons();
     OrderTabs();
+    // Return and Enter press the focused button, as Space does, and the focused button shows
+    // the frame of a default button.
+    for (QPushButton* button : ui_->surface->findChildren<QPushButton*>()) {
+        button->setAutoDefault(true);
+    }
+    QCoreApplication::instance()->installEventFilter(ui_->StringGrid2);
 
     connect(ui_->Button0, &QPushButton::clicked, this, &TForm1::Button0Click);
     connect(ui_->Button145, &QPushButton::clicked, this, &TForm1::Button145Click);

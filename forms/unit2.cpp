@@ -5,7 +5,7 @@
 
 namespace sethulp {
 
-TForm2::TForm2(QWidget* parent) : HelpWindow(parent), ui_(std::make_unique<Ui::TForm2>()) {
+TForm2::TForm2(QWidget* owner) : HelpWindow(owner), ui_(std::make_unique<Ui::TForm2>()) {
     ui_->setupUi(this);
     Arrange(*ui_->Memo1, QRect(259, 138, 300, 265));
 }

@@ -16,7 +16,7 @@ class TForm2 final : public HelpWindow {
     Q_OBJECT
 
   public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit TForm2(QWidget* owner);
     ~TForm2() override;
 
   private:

@@ -16,7 +16,7 @@ class TForm3 final : public HelpWindow {
     Q_OBJECT
 
   public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit TForm3(QWidget* owner);
     ~TForm3() override;
 
   private:

@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
     build-essential cmake
     qt6-base-dev            # Qt Widgets, Qt Test, moc/uic/rcc; the xcb, offscreen and JPEG plugins
+    qt6-translations-l10n   # Qt's own Dutch texts, embedded in the program
     libgtest-dev libbenchmark-dev
     fonts-liberation        # metric-compatible stand-ins for the Windows fonts of the layout
     "$@"

@@ -18,6 +18,10 @@ std::unique_ptr<ProgramWindows> StartProgram() {
     return windows;
 }
 
+bool WaitUntilActive(QWidget& window) {
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+}
+
 TextGrid& CardGrid(TForm1& window) {
     return *window.findChild<TextGrid*>("StringGrid2");
 }
@@ -87,11 +91,15 @@ void DoubleClickCell(TextGrid& grid, int column, int row) {
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
+void TurnWheel(QWidget& over, int notches) {
+    const QPointF at = over.rect().center();
+    QWheelEvent event(at, over.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&over, &event);
+}
+
 void TurnWheel(TextGrid& grid, int notches) {
-    const QPointF at = grid.viewport()->rect().center();
-    QWheelEvent event(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(grid.viewport(), &event);
+    TurnWheel(*grid.viewport(), notches);
 }
 
 }  // namespace sethulp::test

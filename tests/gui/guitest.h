@@ -16,6 +16,10 @@ namespace sethulp::test {
 // Makes the windows anew and shows the main window, as the program does at start-up.
 std::unique_ptr<ProgramWindows> StartProgram();
 
+// Waits until the application's active window is this window. Qt's own wait would not do:
+// it counts a help window as active as soon as its main window is.
+bool WaitUntilActive(QWidget& window);
+
 TextGrid& CardGrid(TForm1& window);
 TextGrid& ResultGrid(TForm1& window);
 QPushButton& ButtonNamed(TForm1& window, const QString& name);
@@ -37,7 +41,9 @@ void ClickCell(TextGrid& grid, int column, int row, Qt::MouseButton button = Qt:
 // A double click as a window system delivers it: press, release, double click, release.
 void DoubleClickCell(TextGrid& grid, int column, int row);
 
-// A turn of the mouse wheel over the grid by `notches` (negative: towards the user).
+// A turn of the mouse wheel over a widget by `notches` (negative: towards the user); over a
+// grid, the wheel reaches its viewport.
+void TurnWheel(QWidget& over, int notches);
 void TurnWheel(TextGrid& grid, int notches);
 
 }  // namespace sethulp::test

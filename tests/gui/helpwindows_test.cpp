@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "forms/appearance.h"
+#include "forms/programstart.h"
 #include "guitest.h"
 #include "helptexts.h"
 
@@ -25,7 +28,10 @@ class HelpWindowsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { ApplyAppearance(*qApp); }
+    void initTestCase() {
+        InstallDutchTranslation(*qApp);
+        ApplyAppearance(*qApp);
+    }
     void init() { windows_ = StartProgram(); }
     void cleanup() { windows_.reset(); }
 
@@ -37,7 +43,11 @@ class HelpWindowsTest : public QObject {
     void bothOpenAtOnceAndTheMainWindowStaysUsable();
     void caretMovesScrollTheTextWithoutScrollBars_data();
     void caretMovesScrollTheTextWithoutScrollBars();
+    void wheelDoesNotScrollTheText();
     void smallerWindowShowsScrollBars();
+    void belongToTheMainWindow_data();
+    void belongToTheMainWindow();
+    void contextMenuIsDutch();
     void closingTheMainWindowEndsTheProgram();
 
   private:
@@ -48,7 +58,7 @@ class HelpWindowsTest : public QObject {
     QPlainTextEdit& Memo(int number) { return *Window(number).findChild<QPlainTextEdit*>("Memo1"); }
     void ShowFromMenu(int number) {
         number == 2 ? windows_->form1.Info1Click() : windows_->form1.Voorbeelden1Click();
-        QVERIFY(QTest::qWaitForWindowActive(&Window(number)));
+        QVERIFY(WaitUntilActive(Window(number)));
     }
 
     std::unique_ptr<ProgramWindows> windows_;
@@ -98,7 +108,7 @@ void HelpWindowsTest::showTwiceGivesOneWindow() {
     QFETCH(int, window);
     ShowFromMenu(window);
     windows_->form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&windows_->form1));
+    QVERIFY(WaitUntilActive(windows_->form1));
     ShowFromMenu(window);
     QCOMPARE(QApplication::activeWindow(), &Window(window));
     QCOMPARE(QApplication::focusWidget(), &Memo(window));
@@ -157,6 +167,49 @@ void HelpWindowsTest::caretMovesScrollTheTextWithoutScrollBars() {
     QVERIFY(memo.viewport()->rect().contains(memo.cursorRect()));
     QVERIFY(!memo.verticalScrollBar()->isVisible());
     QVERIFY(!memo.horizontalScrollBar()->isVisible());
+}
+
+void HelpWindowsTest::wheelDoesNotScrollTheText() {
+    ShowFromMenu(2);
+    QPlainTextEdit& memo = Memo(2);
+    TurnWheel(*memo.viewport(), -3);
+    QCOMPARE(memo.verticalScrollBar()->value(), 0);
+    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+    const int atEnd = memo.verticalScrollBar()->value();
+    QVERIFY(atEnd > 0);
+    TurnWheel(*memo.viewport(), 3);
+    QCOMPARE(memo.verticalScrollBar()->value(), atEnd);
+}
+
+void HelpWindowsTest::belongToTheMainWindow_data() {
+    QTest::addColumn<int>("window");
+    QTest::newRow("Info") << 2;
+    QTest::newRow("Voorbeelden") << 3;
+}
+
+void HelpWindowsTest::belongToTheMainWindow() {
+    QFETCH(int, window);
+    ShowFromMenu(window);
+    HelpWindow& help = Window(window);
+    // A window of its own, owned by the main window: no taskbar entry of its own, in front
+    // of the main window, minimised with it (transient for it on X11).
+    QVERIFY(help.isWindow());
+    QCOMPARE(help.parentWidget(), &windows_->form1);
+    QCOMPARE(help.windowHandle()->transientParent(), windows_->form1.windowHandle());
+    QCOMPARE(QApplication::topLevelWidgets().count(&help), 1);
+}
+
+void HelpWindowsTest::contextMenuIsDutch() {
+    ShowFromMenu(2);
+    std::unique_ptr<QMenu> menu(Memo(2).createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text().section('\t', 0, 0).remove('&');
+        }
+    }
+    QCOMPARE(texts, QStringList({"Ongedaan maken", "Opnieuw", "Knippen", "Kopiëren", "Plakken",
+                                 "Verwijderen", "Alles selecteren"}));
 }
 
 void HelpWindowsTest::smallerWindowShowsScrollBars() {

@@ -78,9 +78,9 @@ void KeyboardTest::wholeSessionWithKeysAlone() {
     for (HelpWindow* help :
          {static_cast<HelpWindow*>(&windows->form2), static_cast<HelpWindow*>(&windows->form3)}) {
         form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(WaitUntilActive(form));
         QTest::keyClick(&form, help == &windows->form2 ? Qt::Key_I : Qt::Key_V, Qt::AltModifier);
-        QVERIFY(QTest::qWaitForWindowActive(help));
+        QVERIFY(WaitUntilActive(*help));
         auto* memo = help->findChild<QPlainTextEdit*>("Memo1");
         QCOMPARE(QApplication::focusWidget(), memo);
         Key(Qt::Key_End, Qt::ControlModifier);

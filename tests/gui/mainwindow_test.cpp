@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -41,8 +42,12 @@ class MainWindowTest : public QObject {
     void ruleCrossesTheMessageLine();
     void menuShowsEachHelpWindowOnce_data();
     void menuShowsEachHelpWindowOnce();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void focusedGridDrawsAFocusRectangle();
     void gridCellsAreReadableByScreenReaders();
     void everyControlHasADutchName();
+    void screenReaderReadsWhatIsShown();
 
   private:
     TForm1& Form1() { return windows_->form1; }
@@ -193,6 +198,7 @@ enum class GridAction {
     WheelDown,
     WheelUp,
     WheelDownWithoutFocus,
+    WheelDownOverAnotherControl,
 };
 
 void MainWindowTest::cardTableClickEvent_data() {
@@ -226,9 +232,16 @@ void MainWindowTest::cardTableClickEvent_data() {
     QTest::newRow("Home at the edge") << GridAction::Key << int(Qt::Key_Home) << none << 0;
     QTest::newRow("Page Up at the top") << GridAction::Key << int(Qt::Key_PageUp) << none << 0;
     QTest::newRow("letter") << GridAction::Key << int(Qt::Key_A) << none << 0;
+    // Typing does not search: "d" would otherwise jump to a cell that starts with it.
+    QTest::newRow("letter d after a deal") << GridAction::Key << int(Qt::Key_D) << none << 0;
+    QTest::newRow("digit") << GridAction::Key << int(Qt::Key_5) << none << 0;
+    QTest::newRow("Ctrl+C") << GridAction::Key << int(Qt::Key_C) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Ctrl+A") << GridAction::Key << int(Qt::Key_A) << int(Qt::ControlModifier) << 0;
     QTest::newRow("wheel down") << GridAction::WheelDown << 0 << none << 1;
     QTest::newRow("wheel up at the top") << GridAction::WheelUp << 0 << none << 0;
     QTest::newRow("wheel without focus") << GridAction::WheelDownWithoutFocus << 0 << none << 0;
+    QTest::newRow("wheel over another control")
+        << GridAction::WheelDownOverAnotherControl << 0 << none << 1;
 }
 
 void MainWindowTest::cardTableClickEvent() {
@@ -237,8 +250,16 @@ void MainWindowTest::cardTableClickEvent() {
     QFETCH(int, modifiers);
     QFETCH(int, events);
     TextGrid& grid = CardGrid(Form1());
-    QSignalSpy spy(&grid, &TextGrid::clickEvent);
     QWidget* viewport = grid.viewport();
+    // The grid hands nothing to the clipboard, and a press or a key that raises no click
+    // event leaves the current cell and the selection as they were.
+    QGuiApplication::clipboard()->setText(QStringLiteral("klembord"));
+    if (QTest::currentDataTag() == QByteArrayLiteral("letter d after a deal")) {
+        Deal(7);
+    }
+    QSignalSpy spy(&grid, &TextGrid::clickEvent);
+    const QModelIndex currentBefore = grid.currentIndex();
+    const QModelIndexList selectedBefore = grid.selectionModel()->selectedIndexes();
 
     switch (action) {
         case GridAction::ClickValueCell:
@@ -290,9 +311,20 @@ void MainWindowTest::cardTableClickEvent() {
             ButtonNamed(Form1(), "Button0").setFocus();
             TurnWheel(grid, -1);
             break;
+        case GridAction::WheelDownOverAnotherControl:
+            TurnWheel(*Form1().findChild<QWidget*>("Label6"), -1);
+            break;
     }
 
     QCOMPARE(spy.count(), events);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("klembord"));
+    if (events == 0) {
+        QCOMPARE(grid.currentIndex(), currentBefore);
+        QCOMPARE(grid.selectionModel()->selectedIndexes(), selectedBefore);
+    }
+    if (QTest::currentDataTag() == QByteArrayLiteral("letter d after a deal")) {
+        return;
+    }
     const bool headings = events > 0;
     QCOMPARE(grid.CellText(0, 0), headings ? QStringLiteral("kaart") : QString());
     QCOMPARE(grid.CellText(4, 0), headings ? QStringLiteral("vulling") : QString());
@@ -417,7 +449,7 @@ void MainWindowTest::menuShowsEachHelpWindowOnce() {
     QVERIFY(!help.isVisible());
     QTest::keyClick(&Form1(), Qt::Key(accessKey), Qt::AltModifier);
     QTRY_VERIFY(help.isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QVERIFY(WaitUntilActive(help));
     QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("Memo1"));
 
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
@@ -428,6 +460,89 @@ void MainWindowTest::menuShowsEachHelpWindowOnce() {
     }
     QCOMPARE(shown, 1);
     QCOMPARE(help.windowTitle(), caption);
+}
+
+void MainWindowTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Controle, Return") << "Button0" << int(Qt::Key_Return);
+    QTest::newRow("met deze knop, Enter") << "Button145" << int(Qt::Key_Enter);
+    QTest::newRow("RESET, Return") << "Button146" << int(Qt::Key_Return);
+    QTest::newRow("value button, Enter") << "Button77" << int(Qt::Key_Enter);
+    QTest::newRow("value button, Space") << "Button78" << int(Qt::Key_Space);
+}
+
+void MainWindowTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QPushButton& pressed = ButtonNamed(Form1(), button);
+    QPushButton& other = ButtonNamed(Form1(), button == "Button0" ? "Button146" : "Button0");
+    pressed.setFocus(Qt::TabFocusReason);
+    // The focused button is drawn as the default button; the others are not.
+    QVERIFY(pressed.isDefault());
+    QVERIFY(!other.isDefault());
+    QSignalSpy pressedClicks(&pressed, &QPushButton::clicked);
+    QSignalSpy otherClicks(&other, &QPushButton::clicked);
+    QTest::keyClick(&pressed, Qt::Key(key));
+    QCOMPARE(pressedClicks.count(), 1);
+    QCOMPARE(otherClicks.count(), 0);
+    const QRect before = pressed.geometry();
+    other.setFocus(Qt::TabFocusReason);
+    QVERIFY(!pressed.isDefault());
+    QCOMPARE(pressed.geometry(), before);
+}
+
+void MainWindowTest::focusedGridDrawsAFocusRectangle() {
+    TextGrid& cards = CardGrid(Form1());
+    TextGrid& results = ResultGrid(Form1());
+    const QPalette& palette = cards.palette();
+    const QColor window = palette.color(QPalette::Base);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor dots = palette.color(QPalette::Text);
+    // Colours in the middle of a cell and along its top edge, in the screen's pixels.
+    struct Look {
+        QColor middle;
+        int dotsOnTopEdge = 0;
+    };
+    auto look = [](TextGrid& grid, int column, int row, const QColor& dotColour) {
+        const QImage picture = grid.viewport()->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect cell = grid.visualRect(grid.model()->index(row, column));
+        Look seen{
+            picture.pixelColor((QPointF(cell.right() - 4, cell.bottom() - 3) * ratio).toPoint())};
+        const int top = qRound(cell.top() * ratio);
+        for (int x = qRound(cell.left() * ratio); x < qRound(cell.right() * ratio); ++x) {
+            seen.dotsOnTopEdge += picture.pixelColor(x, top) == dotColour ? 1 : 0;
+        }
+        return seen;
+    };
+
+    // At start-up the card table has the focus: its current cell keeps the window colour and
+    // shows a dotted rectangle, every other pixel of its edge; the result table's current
+    // cell is highlighted.
+    QVERIFY(cards.hasFocus());
+    Look current = look(cards, 1, 1, dots);
+    QCOMPARE(current.middle, window);
+    const int cellWidth = qRound(cards.columnWidth(1) * cards.devicePixelRatioF()) - 1;
+    QVERIFY2(
+        current.dotsOnTopEdge >= cellWidth / 2 - 2 && current.dotsOnTopEdge <= cellWidth / 2 + 2,
+        qPrintable(QString::number(current.dotsOnTopEdge)));
+    QCOMPARE(look(results, 0, 1, dots).middle, highlight);
+    QCOMPARE(look(results, 0, 1, dots).dotsOnTopEdge, 0);
+
+    // A range: the current cell at its end keeps the focus rectangle, the rest is highlighted.
+    QTest::mousePress(cards.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(cards, 1, 2));
+    QTest::mouseMove(cards.viewport(), CellCentre(cards, 2, 3));
+    QTest::mouseRelease(cards.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(cards, 2, 3));
+    QCOMPARE(look(cards, 1, 2, dots).middle, highlight);
+    QCOMPARE(look(cards, 2, 3, dots).middle, window);
+    QVERIFY(look(cards, 2, 3, dots).dotsOnTopEdge > 0);
+
+    // Tab moves the focus to "Controle": the card table's current cell turns highlighted.
+    QTest::keyClick(&cards, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &ButtonNamed(Form1(), "Button0"));
+    QCOMPARE(look(cards, 2, 3, dots).middle, highlight);
+    QCOMPARE(look(cards, 2, 3, dots).dotsOnTopEdge, 0);
 }
 
 void MainWindowTest::gridCellsAreReadableByScreenReaders() {
@@ -442,8 +557,22 @@ void MainWindowTest::gridCellsAreReadableByScreenReaders() {
         QCOMPARE(cells->columnCount(), grid->columnCount());
         for (int row = 0; row < grid->rowCount(); ++row) {
             for (int column = 0; column < grid->columnCount(); ++column) {
-                QCOMPARE(cells->cellAt(row, column)->text(QAccessible::Name),
-                         grid->CellText(column, row));
+                QAccessibleInterface* cell = cells->cellAt(row, column);
+                QCOMPARE(cell->text(QAccessible::Name), grid->CellText(column, row));
+                // The headers a screen reader announces are the heading cells themselves,
+                // and nothing where the grid shows no heading.
+                auto* position = cell->tableCellInterface();
+                const QList<QAccessibleInterface*> columnHeaders = position->columnHeaderCells();
+                const QList<QAccessibleInterface*> rowHeaders = position->rowHeaderCells();
+                QCOMPARE(columnHeaders.size(), 1);
+                QCOMPARE(rowHeaders.size(), 1);
+                QCOMPARE(columnHeaders.first()->text(QAccessible::Name), grid->CellText(column, 0));
+                QCOMPARE(rowHeaders.first()->text(QAccessible::Name),
+                         grid == &CardGrid(Form1()) ? grid->CellText(0, row) : QString());
+                // Header cells are made for the caller, which owns them.
+                for (QAccessibleInterface* header : columnHeaders + rowHeaders) {
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+                }
             }
         }
     }
@@ -461,6 +590,37 @@ void MainWindowTest::everyControlHasADutchName() {
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(&CardGrid(Form1()))->text(QAccessible::Name),
              QStringLiteral("kaarten op tafel"));
+}
+
+void MainWindowTest::screenReaderReadsWhatIsShown() {
+    QWidget* surface = Form1().findChild<QWidget*>("surface");
+    auto name = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    // Labels are read as they read; buttons by their captions, a value button with its card
+    // and attribute before it.
+    for (QWidget* control : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QByteArray what = control->objectName().toUtf8();
+        if (auto* label = qobject_cast<FitLabel*>(control)) {
+            QVERIFY2(name(label) == label->text(), what.constData());
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QVERIFY2(name(button).endsWith(button->text()), what.constData());
+        }
+    }
+
+    // The message line is read by its text, and "melding" describes it. (Qt announces each
+    // change of the text as a change of the name; the offscreen platform has no
+    // accessibility bridge that would pass it on, so the announcement is not seen here.)
+    auto* message = Form1().findChild<FitLabel*>("Label4");
+    QCOMPARE(QAccessible::queryAccessibleInterface(message)->text(QAccessible::Description),
+             QStringLiteral("melding"));
+    std::uint32_t noSetClock = 0;
+    while (!ExpectedColumns(noSetClock).join(QString()).isEmpty()) {
+        ++noSetClock;
+    }
+    Deal(noSetClock);
+    Check();
+    QCOMPARE(name(message), QStringLiteral("geen set"));
 }
 
 }  // namespace sethulp::test

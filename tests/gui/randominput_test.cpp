@@ -202,11 +202,17 @@ void RandomInputTest::Act() {
                      .arg(to.x())
                      .arg(to.y()));
         const bool valueCell = cards.IsValueCell(cards.indexAt(from));
+        const QModelIndex currentBefore = cards.currentIndex();
+        const QModelIndexList selectedBefore = cards.selectionModel()->selectedIndexes();
         QTest::mousePress(cards.viewport(), Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(cards.viewport(), (from + to) / 2);
         QTest::mouseMove(cards.viewport(), to);
         QTest::mouseRelease(cards.viewport(), Qt::LeftButton, Qt::NoModifier, to);
         headingsShown_ = headingsShown_ || valueCell;
+        // A drag that began elsewhere selects nothing.
+        QVERIFY2(valueCell || (cards.currentIndex() == currentBefore &&
+                               cards.selectionModel()->selectedIndexes() == selectedBefore),
+                 qPrintable(event_));
     } else if (choice < 68) {
         const QPoint at = RandomPointIn(*cards.viewport());
         describe(
@@ -218,17 +224,24 @@ void RandomInputTest::Act() {
         QTest::mouseRelease(cards.viewport(), Qt::LeftButton, Qt::NoModifier, at);
         headingsShown_ = headingsShown_ || valueCell;
     } else if (choice < 73) {
+        // Over the card table, or over another control, which hands the wheel to the card
+        // table while that has the focus.
         const int notches = Pick(2) == 0 ? -1 - Pick(2) : 1 + Pick(2);
-        describe(QStringLiteral("wheel over the card table by %1").arg(notches));
+        const char* names[] = {"StringGrid2", "StringGrid2", "Button0", "Label6", "StringGrid3"};
+        auto* over = Form1().findChild<QWidget*>(names[Pick(5)]);
+        describe(QStringLiteral("wheel over %1 by %2").arg(over->objectName()).arg(notches));
         const QModelIndex before = cards.currentIndex();
-        TurnWheel(cards, notches);
+        const bool cardsFocused = cards.hasFocus();
+        auto* grid = qobject_cast<TextGrid*>(over);
+        TurnWheel(grid != nullptr ? *grid->viewport() : *over, notches);
+        QVERIFY2(cardsFocused || cards.currentIndex() == before, qPrintable(event_));
         headingsShown_ = headingsShown_ || cards.currentIndex() != before;
     } else if (choice < 90) {
-        const Qt::Key keys[] = {Qt::Key_Up,    Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,
-                                Qt::Key_Home,  Qt::Key_End,     Qt::Key_PageUp, Qt::Key_PageDown,
-                                Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Space,  Qt::Key_A,
-                                Qt::Key_Return};
-        const Qt::Key key = keys[Pick(13)];
+        const Qt::Key keys[] = {Qt::Key_Up,   Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,
+                                Qt::Key_Home, Qt::Key_End,     Qt::Key_PageUp, Qt::Key_PageDown,
+                                Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space,  Qt::Key_A,
+                                Qt::Key_C,    Qt::Key_Return,  Qt::Key_Enter};
+        const Qt::Key key = keys[Pick(15)];
         const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier,
                                                    Qt::ShiftModifier, Qt::ControlModifier};
         const Qt::KeyboardModifiers modifier = modifiers[Pick(4)];
@@ -244,7 +257,8 @@ void RandomInputTest::Act() {
         const QModelIndex before = cards.currentIndex();
         QTest::keyClick(target, key, modifier);
         headingsShown_ = headingsShown_ || (target == &cards && cards.currentIndex() != before);
-        if (key == Qt::Key_Space) {
+        // Space, Return and Enter press the focused button.
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
             const int number = name.startsWith("Button") ? name.mid(6).toInt() : -1;
             if (number >= 1 && number <= 144) {
                 pressed(number);

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// What the program entry prepares for the toolkit: the arguments it hands over, the platform
+// it prefers, and the toolkit's own texts in Dutch.
+#pragma once
+
+#include <array>
+
+class QCoreApplication;
+
+namespace sethulp {
+
+// The toolkit reads options such as -style, -stylesheet FILE, -reverse or -qwindowgeometry
+// from the command line it is given. The program takes no command line, so the toolkit gets
+// the program's name alone. Must outlive the application object, which keeps a reference.
+class ToolkitArguments {
+  public:
+    explicit ToolkitArguments(char* programName) : values_{programName, nullptr} {}
+
+    int& Count() { return count_; }
+    char** Values() { return values_.data(); }
+
+  private:
+    int count_ = 1;
+    std::array<char*, 2> values_;
+};
+
+// Only under X11 may a program place its own windows, so where the user has chosen no
+// platform, X11 comes first (XWayland on a Wayland desktop) and Wayland after it. Call before
+// the application object exists. Windows and macOS have one platform each: nothing changes.
+void PreferX11();
+
+// The texts that the toolkit itself shows (the text boxes' context menus, for one) in Dutch,
+// whatever the user's locale, from the toolkit's own translation embedded in the program.
+void InstallDutchTranslation(QCoreApplication& application);
+
+}  // namespace sethulp

@@ -1,0 +1,52 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Starts the real program on a virtual X display with the toolkit's own command-line options
+# and fails unless it shows the same window as without them: the title "Set", the size of its
+# layout, no style sheet read from the file that -stylesheet names.
+# Usage: check_command_line.sh PROGRAM
+set -eu
+program=$1
+work=$(mktemp -d)
+number=$((200 + $$ % 100))
+while [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
+Xvfb ":$number" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+display=$!
+cleanup() {
+    [ -n "${started:-}" ] && kill "$started" 2>/dev/null
+    kill "$display" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$number" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$number"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+echo '* { background: red; }' >"$work/rood.qss"
+strace -f -qq -e trace=open,openat -o "$work/trace" "$program" -style windows \
+    -stylesheet "$work/rood.qss" -reverse -qwindowtitle Anders \
+    -qwindowgeometry 300x200+10+10 -platform offscreen >/dev/null 2>&1 &
+started=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Set$' | head -n 1)
+status=0
+if [ -z "$window" ]; then
+    echo "no window titled Set"
+    status=1
+else
+    # Without a window manager there is no frame: the window is as large as its outer size.
+    size=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+    [ "$size" = "877x995" ] || { echo "window size $size, not 877x995"; status=1; }
+fi
+if xdotool search --name '^Anders$' >/dev/null 2>&1; then
+    echo "a window took its title from -qwindowtitle"
+    status=1
+fi
+if grep -q 'rood.qss' "$work/trace"; then
+    echo "the style sheet that -stylesheet names was opened"
+    status=1
+fi
+[ "$status" -eq 0 ] && echo "the toolkit's options changed nothing and opened no file"
+exit "$status"
