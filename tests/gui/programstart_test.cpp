@@ -19,8 +19,8 @@ class ProgramStartTest : public QObject {
         QTest::newRow("none") << QByteArray() << QByteArray();
 #endif
         QTest::newRow("wayland") << QByteArrayLiteral("wayland") << QByteArrayLiteral("wayland");
-        QTest::newRow("offscreen") << QByteArrayLiteral("offscreen")
-                                   << QByteArrayLiteral("offscreen");
+        QTest::newRow("offscreen")
+            << QByteArrayLiteral("offscreen") << QByteArrayLiteral("offscreen");
     }
 
     void x11ComesFirstWhereNoPlatformIsChosen() {
