@@ -49,10 +49,9 @@ void LayBoard(TextTable& cardTable, const std::vector<std::string>& valueIndices
 }
 
 void RunFindSets(benchmark::State& state, MemoryTables& tables) {
-    Tables view = tables.View();
     const long before = allocations.load();
     for (auto _ : state) {
-        FindSets(view);
+        FindSets(tables.View());
         benchmark::ClobberMemory();
     }
     state.counters["allocs/search"] = benchmark::Counter(
@@ -61,8 +60,7 @@ void RunFindSets(benchmark::State& state, MemoryTables& tables) {
 
 void BM_FindSetsDealtTable(benchmark::State& state) {
     MemoryTables tables;
-    Tables view = tables.View();
-    DealCards(view, Deck(), [] { return 1234u; });
+    DealCards(tables.View(), Deck(), [] { return 1234u; });
     RunFindSets(state, tables);
 }
 BENCHMARK(BM_FindSetsDealtTable);
@@ -85,10 +83,9 @@ BENCHMARK(BM_FindSetsNoSet);
 void BM_DealCards(benchmark::State& state) {
     const Deck deck;
     MemoryTables tables;
-    Tables view = tables.View();
     std::uint32_t clock = 0;
     for (auto _ : state) {
-        DealCards(view, deck, [&clock] { return ++clock; });
+        DealCards(tables.View(), deck, [&clock] { return ++clock; });
         benchmark::ClobberMemory();
     }
 }

@@ -17,7 +17,7 @@ QSize FitLabel::sizeHint() const {
     return {metrics.horizontalAdvance(shown), metrics.lineSpacing()};
 }
 
-void FitLabel::SetText(const QString& text) {
+void FitLabel::SetTextAndFit(const QString& text) {
     setText(text);
     FitToText();
 }

@@ -17,7 +17,7 @@ class FitLabel : public QLabel {
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     // Sets the text and resizes the label to it.
-    void SetText(const QString& text);
+    void SetTextAndFit(const QString& text);
     void FitToText() { resize(sizeHint()); }
 };
 

@@ -13,14 +13,14 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void HelpWindow::Arrange(QPlainTextEdit& memo, const QRect& outerGeometry) {
+void HelpWindow::Arrange(QPlainTextEdit& memo) {
     memo_ = &memo;
     QPalette palette = memo.palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
     memo.setPalette(palette);
     memo.viewport()->installEventFilter(this);
-    PlaceWindow(*this, outerGeometry);
+    PlaceWindow(*this);
 }
 
 void HelpWindow::ShowInFront() {

@@ -26,7 +26,7 @@ class HelpWindow : public QWidget {
     explicit HelpWindow(QWidget* owner);
 
     // For the subclass, once its layout is loaded.
-    void Arrange(QPlainTextEdit& memo, const QRect& outerGeometry);
+    void Arrange(QPlainTextEdit& memo);
 
   private:
     QPlainTextEdit* memo_ = nullptr;

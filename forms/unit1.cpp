@@ -10,13 +10,12 @@
 #include "forms/puzzleaddress.h"
 #include "forms/textcodec.h"
 #include "forms/windowplacement.h"
+#include "logic/checkedslot.h"
 #include "logic/setsearch.h"
 #include "ui_unit1.h"
 
 namespace sethulp {
 namespace {
-
-const QRect kOuterGeometry(830, 0, 877, 995);
 
 std::unique_ptr<Ui::TForm1> LoadLayout(TForm1& window) {
     auto ui = std::make_unique<Ui::TForm1>();
@@ -72,7 +71,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui_->Info1, &QAction::triggered, this, &TForm1::Info1Click);
     connect(ui_->Voorbeelden1, &QAction::triggered, this, &TForm1::Voorbeelden1Click);
 
-    PlaceWindow(*this, kOuterGeometry);
+    PlaceWindow(*this);
     ui_->StringGrid2->setFocus(Qt::OtherFocusReason);
     FormCreate();
 }
@@ -98,7 +97,7 @@ void TForm1::CreateValueButtons() {
                 .arg(slot.card)
                 .arg(FromWindows1252(AttributeHeading(slot.attribute)), button->text()));
         connect(button, &QPushButton::clicked, this, [this, number] { ValueButtonClick(number); });
-        valueButtons_[static_cast<std::size_t>(number - 1)] = button;
+        valueButtons_[CheckedSlot(number, 1, kValueButtonCount, "value button")] = button;
     }
 }
 
@@ -153,7 +152,7 @@ void TForm1::Button146Click() {
 }
 
 void TForm1::MarkValueButton(int number, bool marked) {
-    QPushButton& button = *valueButtons_[static_cast<std::size_t>(number - 1)];
+    QPushButton& button = *valueButtons_[CheckedSlot(number, 1, kValueButtonCount, "value button")];
     if (button.font().bold() == marked) {
         return;
     }

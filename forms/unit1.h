@@ -40,12 +40,19 @@ class TForm1 final : public QMainWindow {
     // The clock that seeds each deal; the real time of day unless replaced.
     void SetDealClock(DealClock clock) { dealClock_ = std::move(clock); }
 
+    // Builds the deck, once, when the window is made.
     void FormCreate();
+    // "Controle": searches the card table for sets.
     void Button0Click();
+    // "met deze knop": deals twelve cards at random.
     void Button145Click();
+    // "RESET": empties both tables and clears the bold marks.
     void Button146Click();
+    // Value button 1..144: writes its value into the card table and marks it bold.
     void ValueButtonClick(int number);
+    // The card table's click event: writes its headings and card numbers.
     void StringGrid2Click();
+    // The menu items "Info" and "Voorbeelden": show their help window.
     void Info1Click();
     void Voorbeelden1Click();
 

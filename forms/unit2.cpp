@@ -7,7 +7,7 @@ namespace sethulp {
 
 TForm2::TForm2(QWidget* owner) : HelpWindow(owner), ui_(std::make_unique<Ui::TForm2>()) {
     ui_->setupUi(this);
-    Arrange(*ui_->Memo1, QRect(259, 138, 300, 265));
+    Arrange(*ui_->Memo1);
 }
 
 TForm2::~TForm2() = default;

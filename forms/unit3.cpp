@@ -7,7 +7,7 @@ namespace sethulp {
 
 TForm3::TForm3(QWidget* owner) : HelpWindow(owner), ui_(std::make_unique<Ui::TForm3>()) {
     ui_->setupUi(this);
-    Arrange(*ui_->Memo1, QRect(212, 308, 360, 466));
+    Arrange(*ui_->Memo1);
 }
 
 TForm3::~TForm3() = default;

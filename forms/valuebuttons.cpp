@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "logic/checkedslot.h"
+
 namespace sethulp {
 namespace {
 
@@ -19,10 +21,7 @@ constexpr int kCard12Left = 666;
 }  // namespace
 
 ValueButtonSlot SlotOfValueButton(int number) {
-    if (number < 1 || number > kValueButtonCount) {
-        throw std::out_of_range("value button " + std::to_string(number) + " is not 1..144");
-    }
-    const int i = number - 1;
+    const int i = static_cast<int>(CheckedSlot(number, 1, kValueButtonCount, "value button"));
     return {i / 12 + 1, (i % 12) / 3 + 1, i % 3};
 }
 

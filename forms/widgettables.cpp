@@ -21,7 +21,7 @@ std::string LabelMessageLine::Text() const {
 }
 
 void LabelMessageLine::SetText(std::string_view text) {
-    label_.SetText(FromWindows1252(text));
+    label_.SetTextAndFit(FromWindows1252(text));
 }
 
 }  // namespace sethulp

@@ -50,7 +50,9 @@ class FrameSizer final : public QObject {
 
 }  // namespace
 
-void PlaceWindow(QWidget& window, const QRect& outer) {
+void PlaceWindow(QWidget& window) {
+    const QRect outer = window.property("outerGeometry").toRect();
+    Q_ASSERT(outer.isValid());
     window.move(outer.topLeft());
     window.resize(outer.size().shrunkBy(FrameMargins(window)));
     new FrameSizer(window, outer.size());

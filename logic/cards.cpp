@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "logic/checkedslot.h"
+
 namespace sethulp {
 namespace {
 
@@ -34,17 +36,11 @@ constexpr std::array<std::array<int, kValueCount>, kAttributeCount> kButtonValue
 }};
 
 std::size_t AttributeSlot(int attribute) {
-    if (attribute < 1 || attribute > kAttributeCount) {
-        throw std::out_of_range("attribute " + std::to_string(attribute) + " is not 1..4");
-    }
-    return static_cast<std::size_t>(attribute - 1);
+    return CheckedSlot(attribute, 1, kAttributeCount, "attribute");
 }
 
 std::size_t ValueSlot(int index) {
-    if (index < 0 || index >= kValueCount) {
-        throw std::out_of_range("value index " + std::to_string(index) + " is not 0..2");
-    }
-    return static_cast<std::size_t>(index);
+    return CheckedSlot(index, 0, kValueCount - 1, "value index");
 }
 
 }  // namespace
@@ -83,10 +79,7 @@ Deck::Deck() {
 }
 
 const Card& Deck::operator[](int cardNumber) const {
-    if (cardNumber < 1 || cardNumber > kDeckSize) {
-        throw std::out_of_range("card " + std::to_string(cardNumber) + " is not 1..81");
-    }
-    return cards_[static_cast<std::size_t>(cardNumber - 1)];
+    return cards_[CheckedSlot(cardNumber, 1, kDeckSize, "card")];
 }
 
 }  // namespace sethulp

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <random>
 
+#include "logic/checkedslot.h"
+
 namespace sethulp {
 namespace {
 
@@ -31,7 +33,7 @@ std::uint32_t MillisecondsSinceMidnightUtc() {
     return static_cast<std::uint32_t>(sinceEpoch.count() % milliseconds(days(1)).count());
 }
 
-void DealCards(Tables& tables, const Deck& deck, const DealClock& clock) {
+void DealCards(Tables tables, const Deck& deck, const DealClock& clock) {
     BlankResultRows(tables.resultTable);
     tables.messageLine.SetText(kBlank);
     WriteCardTableHeadings(tables.cardTable);
@@ -45,7 +47,7 @@ void DealCards(Tables& tables, const Deck& deck, const DealClock& clock) {
         do {
             number = DrawCardNumber(generator);
         } while (std::find(earlier, end, number) != end);
-        drawn[static_cast<std::size_t>(row - 1)] = number;
+        drawn[CheckedSlot(row, 1, kTableCardCount, "row")] = number;
         for (int attribute = 1; attribute <= kAttributeCount; ++attribute) {
             tables.cardTable.SetCell(attribute, row, deck[number][attribute]);
         }

@@ -19,7 +19,7 @@ std::uint32_t MillisecondsSinceMidnightUtc();
 // generator from the clock, and fills rows 1 to 12 with 12 different cards of the deck in
 // the order drawn, each row as soon as its card is accepted. The same clock value gives the
 // same table.
-void DealCards(Tables& tables, const Deck& deck,
+void DealCards(Tables tables, const Deck& deck,
                const DealClock& clock = MillisecondsSinceMidnightUtc);
 
 }  // namespace sethulp

@@ -4,39 +4,29 @@
 #include <stdexcept>
 #include <string>
 
+#include "logic/checkedslot.h"
+
 namespace sethulp {
-namespace {
-
-void CheckCard(int card) {
-    if (card < 1 || card > kTableCardCount) {
-        throw std::out_of_range("card " + std::to_string(card) + " is not 1..12");
-    }
-}
-
-}  // namespace
-
 TableCards::TableCards(const TextTable& cardTable) {
     for (int attribute = 1; attribute <= kAttributeCount; ++attribute) {
         std::array<std::string, kTableCardCount> texts;
         for (int card = 1; card <= kTableCardCount; ++card) {
-            const auto slot = static_cast<std::size_t>(card - 1);
+            const std::size_t slot = CheckedSlot(card, 1, kTableCardCount, "card");
             texts[slot] = cardTable.Cell(attribute, card);
             // The id of a text is the slot of its first occurrence in this column.
             std::size_t first = 0;
             while (texts[first] != texts[slot]) {
                 ++first;
             }
-            ids_[slot][static_cast<std::size_t>(attribute - 1)] = static_cast<std::uint8_t>(first);
+            ids_[slot][CheckedSlot(attribute, 1, kAttributeCount, "attribute")] =
+                static_cast<std::uint8_t>(first);
         }
     }
 }
 
 std::uint8_t TableCards::TextId(int card, int attribute) const {
-    CheckCard(card);
-    if (attribute < 1 || attribute > kAttributeCount) {
-        throw std::out_of_range("attribute " + std::to_string(attribute) + " is not 1..4");
-    }
-    return ids_[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(attribute - 1)];
+    return ids_[CheckedSlot(card, 1, kTableCardCount, "card")]
+               [CheckedSlot(attribute, 1, kAttributeCount, "attribute")];
 }
 
 bool IsSet(const TableCards& cards, int i, int j, int k) {
@@ -53,7 +43,7 @@ bool IsSet(const TableCards& cards, int i, int j, int k) {
     return true;
 }
 
-void FindSets(Tables& tables) {
+void FindSets(Tables tables) {
     WriteResultHeadings(tables.resultTable);
     BlankResultRows(tables.resultTable);
     if (tables.cardTable.Cell(1, 1).empty()) {

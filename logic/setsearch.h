@@ -33,6 +33,6 @@ bool IsSet(const TableCards& cards, int i, int j, int k);
 // line, visits the 220 triples (1,2,3), (1,2,4) ... (10,11,12) and writes the first ten sets
 // into columns 0 to 9, each number in its card's row, or "geen set" when there is none. When
 // card 1's count is empty the message line keeps what it showed.
-void FindSets(Tables& tables);
+void FindSets(Tables tables);
 
 }  // namespace sethulp

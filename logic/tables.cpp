@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "logic/cards.h"
+#include "logic/checkedslot.h"
 
 namespace sethulp {
 
@@ -31,10 +32,7 @@ void TextTable::CheckAddress(int column, int row) const {
 std::string_view NumberText(int number) {
     static constexpr std::array<std::string_view, kTableCardCount> kNumbers = {
         "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
-    if (number < 1 || number > kTableCardCount) {
-        throw std::out_of_range("number " + std::to_string(number) + " is not 1..12");
-    }
-    return kNumbers[static_cast<std::size_t>(number - 1)];
+    return kNumbers[CheckedSlot(number, 1, kTableCardCount, "number")];
 }
 
 void WriteCardTableHeadings(TextTable& cardTable) {
@@ -69,7 +67,7 @@ void BlankResultRows(TextTable& resultTable) {
     FillResultRows(resultTable, kBlank);
 }
 
-void ResetTables(Tables& tables) {
+void ResetTables(Tables tables) {
     for (int card = 1; card <= kTableCardCount; ++card) {
         for (int attribute = 1; attribute <= kAttributeCount; ++attribute) {
             tables.cardTable.SetCell(attribute, card, "");

@@ -54,7 +54,8 @@ class MessageLine {
     virtual void SetText(std::string_view text) = 0;
 };
 
-// What the card operations work on.
+// What the card operations work on: three references, cheap to pass by value, so that a
+// caller may write FindSets(memory.View()).
 struct Tables {
     TextTable& cardTable;
     TextTable& resultTable;
@@ -78,6 +79,6 @@ void BlankResultRows(TextTable& resultTable);
 
 // Empties the card table's value cells and the result table's rows; headings, card numbers,
 // set numbers and the message line stay.
-void ResetTables(Tables& tables);
+void ResetTables(Tables tables);
 
 }  // namespace sethulp

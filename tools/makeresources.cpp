@@ -46,9 +46,8 @@ Puzzle FindPuzzleWithSixSets() {
     const sethulp::Deck deck;
     for (std::uint32_t clock = 1;; ++clock) {
         sethulp::MemoryTables tables;
-        sethulp::Tables view = tables.View();
-        sethulp::DealCards(view, deck, [clock] { return clock; });
-        sethulp::FindSets(view);
+        sethulp::DealCards(tables.View(), deck, [clock] { return clock; });
+        sethulp::FindSets(tables.View());
         Puzzle puzzle;
         for (int column = 0; column < sethulp::kResultTableColumns; ++column) {
             std::vector<int> members;

@@ -345,9 +345,8 @@ void MainWindowTest::checkRightAfterStartUp() {
 // The sets of a dealt table as the logic finds them on a table of its own.
 QStringList ExpectedColumns(std::uint32_t clock) {
     MemoryTables tables;
-    Tables view = tables.View();
-    DealCards(view, Deck(), [clock] { return clock; });
-    FindSets(view);
+    DealCards(tables.View(), Deck(), [clock] { return clock; });
+    FindSets(tables.View());
     QStringList columns;
     for (int column = 0; column < kResultTableColumns; ++column) {
         QStringList numbers;
@@ -367,8 +366,7 @@ void MainWindowTest::dealThenCheck() {
         const TextGrid& cards = CardGrid(Form1());
         QCOMPARE(cards.CellText(0, 0), QStringLiteral("kaart"));
         MemoryTables dealt;
-        Tables view = dealt.View();
-        DealCards(view, Deck(), [clock] { return clock; });
+        DealCards(dealt.View(), Deck(), [clock] { return clock; });
         for (int row = 1; row <= 12; ++row) {
             for (int column = 1; column <= 4; ++column) {
                 QCOMPARE(cards.CellText(column, row),
@@ -397,7 +395,7 @@ void MainWindowTest::ruleCrossesTheMessageLine() {
     auto* label = Form1().findChild<QLabel*>("Label4");
     auto* rule = Form1().findChild<QWidget*>("Shape1");
     auto* surface = Form1().findChild<QWidget*>("surface");
-    Form1().findChild<FitLabel*>("Label4")->SetText("geen set");
+    Form1().findChild<FitLabel*>("Label4")->SetTextAndFit("geen set");
     // The rule lies over the lower part of the label: its rows are black across the text.
     QVERIFY(label->geometry().intersects(rule->geometry()));
     QVERIFY(rule->geometry().top() > label->geometry().center().y());

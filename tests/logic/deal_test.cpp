@@ -39,8 +39,7 @@ class DealAtClock : public testing::TestWithParam<std::uint32_t> {};
 TEST_P(DealAtClock, TwelveDifferentDeckCardsUnderHeadings) {
     const Deck deck;
     MemoryTables tables;
-    Tables view = tables.View();
-    DealCards(view, deck, FixedClock(GetParam()));
+    DealCards(tables.View(), deck, FixedClock(GetParam()));
 
     const std::vector<int> numbers = DealtNumbers(tables.cardTable, deck);
     EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), 12u);
@@ -69,8 +68,7 @@ TEST(DealCards, PinnedDealForOneClockValue) {
     // numbers were checked against a separate implementation of the same generator.
     const Deck deck;
     MemoryTables tables;
-    Tables view = tables.View();
-    DealCards(view, deck, FixedClock(0));
+    DealCards(tables.View(), deck, FixedClock(0));
     EXPECT_EQ(DealtNumbers(tables.cardTable, deck),
               (std::vector<int>{81, 37, 48, 52, 26, 25, 65, 64, 27, 21, 7, 40}));
 }
@@ -80,13 +78,12 @@ TEST(DealCards, BlanksResultRowsAndMessageButKeepsResultHeadings) {
     for (const bool checkedBefore : {false, true}) {
         SCOPED_TRACE(checkedBefore ? "after a check" : "before any check");
         MemoryTables tables;
-        Tables view = tables.View();
         if (checkedBefore) {
             test::LayCards(tables.cardTable, {"0000", "0001", "0002"});
-            FindSets(view);
+            FindSets(tables.View());
         }
         tables.messageLine.SetText("geen set");
-        DealCards(view, deck, FixedClock(77));
+        DealCards(tables.View(), deck, FixedClock(77));
 
         for (int column = 0; column < kResultTableColumns; ++column) {
             EXPECT_EQ(tables.resultTable.Cell(column, 0),

@@ -75,12 +75,11 @@ TEST(FindSets, GuardLeavesTheMessageAndWritesOnlyNumbersAndBlanks) {
     for (const std::string message : {"", "geen set", " "}) {
         SCOPED_TRACE("message before: '" + message + "'");
         MemoryTables tables;
-        Tables view = tables.View();
         LayCards(tables.cardTable, {"-000", "0000", "0000", "0000"});
         tables.messageLine.SetText(message);
         const std::string cardsBefore = test::Dump(tables.cardTable);
 
-        FindSets(view);
+        FindSets(tables.View());
 
         std::string expected = kResultHeadings;
         for (int row = 1; row <= 12; ++row) {
@@ -94,13 +93,12 @@ TEST(FindSets, GuardLeavesTheMessageAndWritesOnlyNumbersAndBlanks) {
 
 TEST(FindSets, DeckCardsOneToThreeFillColumnZero) {
     MemoryTables tables;
-    Tables view = tables.View();
     std::vector<std::string> board = kNoSetBoard;
     board[0] = "0000";
     board[1] = "0001";
     board[2] = "0002";
     LayCards(tables.cardTable, board);
-    FindSets(view);
+    FindSets(tables.View());
     EXPECT_EQ(ResultColumns(tables.resultTable).front(), "1 2 3");
     EXPECT_EQ(tables.resultTable.Cell(0, 4), " ");
     EXPECT_EQ(tables.messageLine.Text(), " ");
@@ -108,9 +106,8 @@ TEST(FindSets, DeckCardsOneToThreeFillColumnZero) {
 
 TEST(FindSets, NoSetAmongTwelveSaysGeenSet) {
     MemoryTables tables;
-    Tables view = tables.View();
     LayCards(tables.cardTable, kNoSetBoard);
-    FindSets(view);
+    FindSets(tables.View());
     EXPECT_EQ(ResultColumns(tables.resultTable), Padded({}));
     EXPECT_EQ(tables.resultTable.Cell(9, 0), "10");
     EXPECT_EQ(tables.messageLine.Text(), "geen set");
@@ -118,10 +115,9 @@ TEST(FindSets, NoSetAmongTwelveSaysGeenSet) {
 
 TEST(FindSets, OnlyCardOneEnteredFindsTheTriplesOfEmptyCards) {
     MemoryTables tables;
-    Tables view = tables.View();
     LayCards(tables.cardTable, {"0000"});
     tables.messageLine.SetText("geen set");
-    FindSets(view);
+    FindSets(tables.View());
     EXPECT_EQ(ResultColumns(tables.resultTable),
               (Columns{"2 3 4", "2 3 5", "2 3 6", "2 3 7", "2 3 8", "2 3 9", "2 3 10", "2 3 11",
                        "2 3 12", "2 4 5"}));
@@ -130,9 +126,8 @@ TEST(FindSets, OnlyCardOneEnteredFindsTheTriplesOfEmptyCards) {
 
 TEST(FindSets, MoreThanTenSetsShowsTheFirstTenInVisitingOrder) {
     MemoryTables tables;
-    Tables view = tables.View();
     LayCards(tables.cardTable, std::vector<std::string>(12, "1021"));
-    FindSets(view);
+    FindSets(tables.View());
     EXPECT_EQ(ResultColumns(tables.resultTable),
               (Columns{"1 2 3", "1 2 4", "1 2 5", "1 2 6", "1 2 7", "1 2 8", "1 2 9", "1 2 10",
                        "1 2 11", "1 2 12"}));
@@ -179,10 +174,9 @@ TEST(FindSets, AgreesWithAnIndependentSearchOnManyDeals) {
     int dealsWithoutSet = 0;
     for (std::uint32_t clock = 0; clock < 2000; clock += 7) {
         MemoryTables tables;
-        Tables view = tables.View();
-        DealCards(view, deck, [clock] { return clock; });
-        const Columns expected = ReferenceSets(view);
-        FindSets(view);
+        DealCards(tables.View(), deck, [clock] { return clock; });
+        const Columns expected = ReferenceSets(tables.View());
+        FindSets(tables.View());
         ASSERT_EQ(ResultColumns(tables.resultTable), Padded(expected)) << "clock " << clock;
         ASSERT_EQ(tables.messageLine.Text(), expected.empty() ? "geen set" : " ")
             << "clock " << clock;

@@ -34,7 +34,6 @@ TEST(ResultTable, HeadingsAreSetNumbersAndRowsBlank) {
 
 TEST(ResetTables, EmptiesValueCellsAndResultRowsButKeepsHeadingsAndMessage) {
     MemoryTables tables;
-    Tables view = tables.View();
     WriteCardTableHeadings(tables.cardTable);
     test::LayCards(tables.cardTable, {"0000", "1111", "2222"});
     WriteResultHeadings(tables.resultTable);
@@ -42,7 +41,7 @@ TEST(ResetTables, EmptiesValueCellsAndResultRowsButKeepsHeadingsAndMessage) {
     tables.resultTable.SetCell(9, 12, " ");
     tables.messageLine.SetText("geen set");
 
-    ResetTables(view);
+    ResetTables(tables.View());
 
     MemoryTables expected;
     WriteCardTableHeadings(expected.cardTable);
