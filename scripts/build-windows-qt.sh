@@ -43,23 +43,28 @@ fi
 
 echo "Building Qt for Windows into $prefix (about 35 minutes on two cores)" >&2
 work=$cache/qt-work
-rm -rf "$work" "$prefix"
-mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/source"
-# A source list of our own, so the machine's apt configuration stays as it is.
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $(scripts/debian-mirror.sh) bookworm main" \
-    >"$work/sources.list"
-apt_own=(-o "Dir::Etc::SourceList=$work/sources.list" -o Dir::Etc::SourceParts=/dev/null
-    -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache" -o APT::Sandbox::User=root)
-apt-get "${apt_own[@]}" -qq update >&2
-(cd "$work/source" && apt-get "${apt_own[@]}" -qq source --download-only \
-    "$source_package=$source_version" >&2)
+# A build of the same configuration that was cut off goes on where it stopped.
+if [[ ! -f "$work/configuration" || "$(cat "$work/configuration")" != "$configuration" ]]; then
+    rm -rf "$work"
+    mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/source"
+    # A source list of our own, so the machine's apt configuration stays as it is.
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $(scripts/debian-mirror.sh) bookworm main" \
+        >"$work/sources.list"
+    apt_own=(-o "Dir::Etc::SourceList=$work/sources.list" -o Dir::Etc::SourceParts=/dev/null
+        -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache" -o APT::Sandbox::User=root)
+    apt-get "${apt_own[@]}" -qq update >&2
+    (cd "$work/source" && apt-get "${apt_own[@]}" -qq source --download-only \
+        "$source_package=$source_version" >&2)
 
-tar -xf "$work"/source/*.orig.tar.xz -C "$work/source"
-tar -xf "$work"/source/*.debian.tar.xz -C "$work/source"
+    tar -xf "$work"/source/*.orig.tar.xz -C "$work/source"
+    tar -xf "$work"/source/*.debian.tar.xz -C "$work/source"
+    sources=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qtbase-*')
+    for patch in "${patches[@]}"; do
+        patch -d "$sources" -p1 --quiet <"$work/source/debian/patches/$patch"
+    done
+    echo "$configuration" >"$work/configuration"
+fi
 sources=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qtbase-*')
-for patch in "${patches[@]}"; do
-    patch -d "$sources" -p1 --quiet <"$work/source/debian/patches/$patch"
-done
 
 # Qt remembers the toolchain file by its path: keep a copy beside the build, where it stays.
 mkdir -p "$prefix"
