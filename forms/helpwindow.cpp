@@ -8,7 +8,11 @@
 
 namespace sethulp {
 
-HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+// A dialog in the toolkit's terms, because only then does X11 learn that the window belongs to
+// its owner (WM_TRANSIENT_FOR); it keeps the minimise and maximise boxes of a window.
+HelpWindow::HelpWindow(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     // Only the main window's closing ends the program, even while a help window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 }

@@ -5,10 +5,11 @@
 # test again in the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The checks' own tools: the formatter, valgrind and strace, a virtual X display and xdotool
-# for the real program, the validators of the desktop files, and `file`, which the Debian
-# packager needs.
-scripts/setup.sh clang-format valgrind strace xvfb xdotool desktop-file-utils appstream file git
+# The checks' own tools: the formatter, valgrind and strace, a virtual X display with xdotool
+# and xprop for the real program, the validators of the desktop files, and `file`, which the
+# Debian packager needs.
+scripts/setup.sh clang-format valgrind strace xvfb xdotool x11-utils desktop-file-utils \
+    appstream file git
 scripts/check-format.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --timeout 600

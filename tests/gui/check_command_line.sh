@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Starts the real program on a virtual X display with the toolkit's own command-line options
 # and fails unless it shows the same window as without them: the title "Set", the size of its
-# layout, no style sheet read from the file that -stylesheet names.
+# layout, no style sheet read from the file that -stylesheet names. Also checks there that the
+# Info window is transient for the main window, as X11 knows windows that belong to another.
 # Usage: check_command_line.sh PROGRAM
 set -eu
 program=$1
@@ -40,6 +41,13 @@ else
     size=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
     [ "$size" = "877x995" ] || { echo "window size $size, not 877x995"; status=1; }
 fi
+# The Info window, from the menu's access key, belongs to the main window.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key alt+i
+info=$(timeout 10 xdotool search --sync --onlyvisible --name '^Info$' | head -n 1)
+owner=$(xprop -id "$info" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+[ -n "$owner" ] && [ "$((owner))" -eq "$window" ] ||
+    { echo "the Info window is not transient for the main window"; status=1; }
 if xdotool search --name '^Anders$' >/dev/null 2>&1; then
     echo "a window took its title from -qwindowtitle"
     status=1

@@ -197,6 +197,9 @@ void HelpWindowsTest::belongToTheMainWindow() {
     QCOMPARE(help.parentWidget(), &windows_->form1);
     QCOMPARE(help.windowHandle()->transientParent(), windows_->form1.windowHandle());
     QCOMPARE(QApplication::topLevelWidgets().count(&help), 1);
+    // Still an ordinary frame with minimise and maximise boxes.
+    QVERIFY(help.windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                                         Qt::WindowSystemMenuHint));
 }
 
 void HelpWindowsTest::contextMenuIsDutch() {
