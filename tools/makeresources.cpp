@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Draws the main window's example puzzle (resources/puzzle.jpg, 478 x 293), the window icon
-// (resources/icons/window.png, 40 x 35) and the program icon (resources/icons/sethulp.png and
-// sethulp.ico, 32 x 32), each also at twice the size for screens with twice the pixels
-// (puzzle@2x.jpg, window@2x.png, sethulp-64.png), and the program icon at 128 x 128 for
-// desktops that show it large. Usage: makeresources RESOURCE_DIRECTORY
+// (resources/icons/window.png, 40 x 35) and the program icon (resources/icons/sethulp.png,
+// 32 x 32; sethulp.ico for Windows, 16, 32, 48 and 256 pixels), each also at twice the size for
+// screens with twice the pixels (puzzle@2x.jpg, window@2x.png, sethulp-64.png), and the program
+// icon at 128 x 128 for desktops that show it large. Usage: makeresources RESOURCE_DIRECTORY
 //
 // The twelve cards of the puzzle are a deal of the program's own logic, chosen so that they
 // hold exactly six sets, as the daily puzzle does; four of them are shown as found.
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -122,6 +125,35 @@ QImage DrawIcon(QSize size, int scale = 1) {
     return image;
 }
 
+// A Windows icon file holding several sizes, each stored as PNG (which Windows reads in icon
+// files since Vista); Qt's own writer keeps only one size.
+bool SaveIcon(const std::vector<QImage>& sizes, const QString& path) {
+    QByteArray directory;
+    QByteArray images;
+    QDataStream header(&directory, QIODevice::WriteOnly);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header << quint16(0) << quint16(1) << quint16(sizes.size());
+    const int headerSize = 6 + 16 * static_cast<int>(sizes.size());
+    for (const QImage& image : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+            return false;
+        }
+        // A width or height of 256 is written as 0.
+        header << quint8(image.width() % 256) << quint8(image.height() % 256) << quint8(0)
+               << quint8(0) << quint16(1) << quint16(32) << quint32(png.size())
+               << quint32(headerSize + images.size());
+        images += png;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(directory + images) < 0) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 bool Save(const QImage& image, const QString& path, const char* format, int quality = -1) {
     if (!image.save(path, format, quality)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
@@ -154,6 +186,8 @@ int main(int argc, char* argv[]) {
         Save(programIcon, directory.filePath("icons/sethulp.png"), "PNG") &&
         Save(DrawIcon(QSize(32, 32), 2), directory.filePath("icons/sethulp-64.png"), "PNG") &&
         Save(DrawIcon(QSize(32, 32), 4), directory.filePath("icons/sethulp-128.png"), "PNG") &&
-        Save(programIcon, directory.filePath("icons/sethulp.ico"), "ICO");
+        SaveIcon({DrawIcon(QSize(16, 16)), programIcon, DrawIcon(QSize(48, 48)),
+                  DrawIcon(QSize(32, 32), 8)},
+                 directory.filePath("icons/sethulp.ico"));
     return saved ? 0 : 1;
 }

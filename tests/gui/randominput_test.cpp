@@ -17,7 +17,10 @@
 namespace sethulp::test {
 namespace {
 
-constexpr int kEventsPerSeed = 5000;
+#ifndef SETHULP_RANDOM_EVENTS
+#define SETHULP_RANDOM_EVENTS 5000
+#endif
+constexpr int kEventsPerSeed = SETHULP_RANDOM_EVENTS;
 
 const QStringList kValues[4] = {{"één", "twee", "drie"},
                                 {"rood", "groen", "blauw"},
