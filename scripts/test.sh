@@ -6,10 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The checks' own tools: the formatter, valgrind and strace, a virtual X display with xdotool
-# and xprop for the real program, the validators of the desktop files, and `file`, which the
+# and xprop for the real program, a session bus with AT-SPI and its Python binding to read the
+# program as a screen reader does, the validators of the desktop files, and `file`, which the
 # Debian packager needs.
-scripts/setup.sh clang-format valgrind strace xvfb xdotool x11-utils desktop-file-utils \
-    appstream file git
+scripts/setup.sh clang-format valgrind strace xvfb xdotool x11-utils dbus-daemon at-spi2-core \
+    python3-pyatspi desktop-file-utils appstream file git
 scripts/check-format.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --timeout 600

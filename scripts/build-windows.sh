@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Cross-compiles the program for 64-bit Windows into build-windows/, with the static Qt that
+# scripts/build-windows-qt.sh builds (once per machine), and makes its two packages:
+#   build-windows/app/sethulp.exe                        the program: one file
+#   build-windows/package/sethulp-<version>-win64.exe    the installer
+#   build-windows/package/sethulp-<version>-win64.zip    the portable zip
+# Checks that the program imports only Windows' own DLLs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh g++-mingw-w64-x86-64-posix ninja-build nsis zip googletest >&2
+qt=$(scripts/build-windows-qt.sh)
+
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine >/dev/null
+cmake --build build-windows --parallel "$(nproc)"
+x86_64-w64-mingw32-strip build-windows/app/sethulp.exe
+
+# Every DLL the program imports must come with Windows itself.
+system_dlls='^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|setupapi|netapi32|userenv|wtsapi32|mpr|authz|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|uiautomationcore|msvcrt|api-ms-win-.*)\.dll$'
+imports=$(x86_64-w64-mingw32-objdump -p build-windows/app/sethulp.exe |
+    sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort -u)
+echo "sethulp.exe imports: $(echo $imports)"
+if grep -v -E "$system_dlls" <<<"$imports"; then
+    echo "sethulp.exe needs a DLL that Windows does not have (above)"
+    exit 1
+fi
+
+rm -rf build-windows/package
+cpack --config build-windows/CPackConfig.cmake -B build-windows/package >/dev/null
+rm -rf build-windows/package/_CPack_Packages
+ls -l build-windows/app/sethulp.exe build-windows/package/sethulp-*-win64.*

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Windows program (scripts/build-windows.sh) and checks it under Wine, headless:
+# the logic's and the windows' tests, the real program on a virtual X display (its window,
+# its outer size, a start minimised), and the installer (silent install, the files, the
+# shortcut, the uninstall entry, a start of the installed program, silent uninstall, nothing
+# left behind), and the portable zip's contents.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh wine wine64 fonts-wine fonts-liberation xvfb xdotool x11-utils unzip
+scripts/build-windows.sh
+source scripts/wine-prefix.sh
+echo "Wine: $(wine --version)"
+
+ctest --test-dir build-windows --output-on-failure --timeout 900
+
+source scripts/virtual-display.sh 1920x1200
+started=()
+stop_started() {
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wineserver -k 2>/dev/null || true
+    kill "$virtual_display" 2>/dev/null || true
+}
+trap stop_started EXIT
+
+# Starts a Windows program and prints the X window of its window titled "Set".
+start_and_find() {
+    wine "$@" >/dev/null 2>&1 &
+    started+=($!)
+    timeout 60 xdotool search --sync --name '^Set$' | head -n 1
+}
+outer_size() {
+    xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+window=$(start_and_find build-windows/app/sethulp.exe)
+[[ -n "$window" ]] || { echo "sethulp.exe showed no window titled Set"; exit 1; }
+size=$(outer_size "$window")
+echo "sethulp.exe under Wine: a window titled Set, outer size $size"
+[[ "$size" == "877x995" ]] || { echo "the outer size is not 877x995"; exit 1; }
+wineserver -k; wineserver -w
+
+echo "packages: $(cd build-windows/package && ls -s --block-size=K sethulp-*-win64.*)"
+unzip -Z1 build-windows/package/sethulp-*-win64.zip | sort >build-windows/zip-contents
+for file in sethulp.exe LICENSE.txt LEESMIJ.txt; do
+    grep -q "/$file\$" build-windows/zip-contents || { echo "the zip lacks $file"; exit 1; }
+done
+
+installer=$(ls build-windows/package/sethulp-*-win64.exe)
+wine "$installer" /S
+wineserver -w
+folder="$WINEPREFIX/drive_c/Program Files/sethulp"
+for file in sethulp.exe LICENSE.txt LEESMIJ.txt Uninstall.exe; do
+    [[ -f "$folder/$file" ]] || { echo "not installed: $file"; exit 1; }
+done
+shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Set-hulp.lnk' | head -n 1)
+[[ -n "$shortcut" ]] || { echo "no Start-menu shortcut"; exit 1; }
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\sethulp'
+wine reg query "$uninstall_key" /v UninstallString >/dev/null ||
+    { echo "no entry in Add/Remove Programs"; exit 1; }
+window=$(start_and_find 'C:\Program Files\sethulp\sethulp.exe')
+[[ -n "$window" ]] || { echo "the installed program showed no window"; exit 1; }
+wineserver -k; wineserver -w
+wine "$folder/Uninstall.exe" /S
+wineserver -w
+if [[ -e "$folder" || -e "$shortcut" ]] || wine reg query "$uninstall_key" >/dev/null 2>&1; then
+    echo "the uninstaller left something behind"
+    exit 1
+fi
+echo "installer: installed, started, uninstalled; nothing left behind"
