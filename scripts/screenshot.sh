@@ -3,16 +3,31 @@
 # Starts the program on a virtual X display, uses it with the keyboard as a person would
 # (enters card 1 by hand, deals, checks), and saves a picture of the main window.
 # Usage: scripts/screenshot.sh OUTPUT.png [SCALE]
-#   SCALE (default 1) is handed to Qt as QT_SCALE_FACTOR.
+#        scripts/screenshot.sh --windows OUTPUT.png
+#   SCALE (default 1) is handed to Qt as QT_SCALE_FACTOR. --windows takes the Windows program
+#   (scripts/build-windows.sh) under Wine instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-output=$(realpath -m "${1:?usage: scripts/screenshot.sh OUTPUT.png [SCALE]}")
+windows=false
+if [[ "${1:-}" == "--windows" ]]; then
+    windows=true
+    shift
+fi
+output=$(realpath -m "${1:?usage: scripts/screenshot.sh [--windows] OUTPUT.png [SCALE]}")
 scale=${2:-1}
 scripts/setup.sh xvfb imagemagick xdotool
-scripts/require-build.sh
 
 source scripts/virtual-display.sh 3840x2160
-QT_SCALE_FACTOR=$scale build/app/sethulp &
+if $windows; then
+    [[ -f build-windows/app/sethulp.exe ]] ||
+        { echo "no Windows build yet: run scripts/build-windows.sh first" >&2; exit 1; }
+    scripts/setup.sh wine wine64 fonts-wine fonts-liberation
+    source scripts/wine-prefix.sh
+    wine build-windows/app/sethulp.exe &
+else
+    scripts/require-build.sh
+    QT_SCALE_FACTOR=$scale build/app/sethulp &
+fi
 program=$!
 trap 'kill "$program" "$virtual_display" 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --onlyvisible --name '^Set$' | head -n 1)

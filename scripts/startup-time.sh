@@ -3,26 +3,49 @@
 # Times the program from its start to its first shown window, against an empty Qt main window
 # and against one that shows a line of text (and so loads the fonts too), on a virtual X
 # display: RUNS starts of each, taken in turn, and their medians.
-# Usage: scripts/startup-time.sh [RUNS]   (default 20)
+# Usage: scripts/startup-time.sh [--windows] [RUNS]   (default 20)
+#   --windows times the Windows programs (scripts/build-windows.sh) under Wine, each built the
+#   same way, with the same probe.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+windows=false
+if [[ "${1:-}" == "--windows" ]]; then
+    windows=true
+    shift
+fi
 runs=${1:-20}
 scripts/setup.sh xvfb
 scripts/require-build.sh
 source scripts/virtual-display.sh 1920x1080
+if $windows; then
+    [[ -f build-windows/app/sethulp.exe ]] ||
+        { echo "no Windows build yet: run scripts/build-windows.sh first" >&2; exit 1; }
+    scripts/setup.sh wine wine64 fonts-wine fonts-liberation
+    source scripts/wine-prefix.sh
+    # The Wine server stays up between starts, as it does on a desktop that runs Wine.
+    wineserver -p
+    run_empty=(/usr/bin/wine build-windows/bench/emptywindow.exe)
+    run_program=(/usr/bin/wine build-windows/app/sethulp.exe)
+else
+    run_empty=(build/bench/emptywindow)
+    run_program=(build/app/sethulp)
+fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 probe=build/bench/startup_probe
 # One start of each first, so that all find the libraries and fonts in the page cache.
-"$probe" build/bench/emptywindow >/dev/null
-"$probe" build/bench/emptywindow --with-text >/dev/null
-"$probe" build/app/sethulp >/dev/null
+"$probe" "${run_empty[@]}" >/dev/null
+"$probe" "${run_empty[@]}" --with-text >/dev/null
+"$probe" "${run_program[@]}" >/dev/null
 empty=() text=() program=()
 for _ in $(seq "$runs"); do
-    empty+=("$("$probe" build/bench/emptywindow)")
-    text+=("$("$probe" build/bench/emptywindow --with-text)")
-    program+=("$("$probe" build/app/sethulp)")
+    empty+=("$("$probe" "${run_empty[@]}")")
+    text+=("$("$probe" "${run_empty[@]}" --with-text)")
+    program+=("$("$probe" "${run_program[@]}")")
 done
+if $windows; then
+    wineserver -k
+fi
 empty_ms=$(printf '%s\n' "${empty[@]}" | median)
 text_ms=$(printf '%s\n' "${text[@]}" | median)
 program_ms=$(printf '%s\n' "${program[@]}" | median)
