@@ -15,6 +15,8 @@ QFont LayoutFont(const char* family, int pixelHeight) {
 }
 
 void ApplyAppearance(QApplication& application) {
+    // Substitutes serve only where a family is missing: on Windows the layout's own fonts are
+    // there and are used as they are; on Linux metric-compatible stand-ins take their place.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});

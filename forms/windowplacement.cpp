@@ -2,6 +2,7 @@
 #include "forms/windowplacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,6 +54,11 @@ class FrameSizer final : public QObject {
 void PlaceWindow(QWidget& window) {
     const QRect outer = window.property("outerGeometry").toRect();
     Q_ASSERT(outer.isValid());
+    // Windows knows a window's frame as soon as the window exists: made now, the window opens
+    // at its size. Elsewhere the frame is known only once the window is shown, or later.
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        window.winId();
+    }
     window.move(outer.topLeft());
     window.resize(outer.size().shrunkBy(FrameMargins(window)));
     new FrameSizer(window, outer.size());
