@@ -43,11 +43,12 @@ bool IsSet(const TableCards& cards, int i, int j, int k) {
     return true;
 }
 
-void FindSets(Tables tables) {
+FoundSets FindSets(Tables tables) {
     WriteResultHeadings(tables.resultTable);
     BlankResultRows(tables.resultTable);
+    FoundSets written;
     if (tables.cardTable.Cell(1, 1).empty()) {
-        return;
+        return written;
     }
     tables.messageLine.SetText(kBlank);
 
@@ -64,6 +65,8 @@ void FindSets(Tables tables) {
                     for (const int card : {i, j, k}) {
                         tables.resultTable.SetCell(found, card, NumberText(card));
                     }
+                    written.sets[static_cast<std::size_t>(found)] = {i, j, k};
+                    written.count = found + 1;
                 }
                 ++found;
             }
@@ -72,6 +75,7 @@ void FindSets(Tables tables) {
     if (found == 0) {
         tables.messageLine.SetText(kNoSetMessage);
     }
+    return written;
 }
 
 }  // namespace sethulp

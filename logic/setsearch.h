@@ -29,10 +29,17 @@ class TableCards {
 // "een" differs from "één"; incomplete or unknown cards are judged by the same rule.
 bool IsSet(const TableCards& cards, int i, int j, int k);
 
+// The sets that a search wrote into the result table, column by column: the card numbers of
+// each, in rising order. Held in place, so that a search allocates nothing.
+struct FoundSets {
+    std::array<std::array<int, 3>, kResultTableColumns> sets{};
+    int count = 0;  // the columns written, at most ten
+};
+
 // Numbers and blanks the result table; then, when card 1 has a count, clears the message
 // line, visits the 220 triples (1,2,3), (1,2,4) ... (10,11,12) and writes the first ten sets
 // into columns 0 to 9, each number in its card's row, or "geen set" when there is none. When
-// card 1's count is empty the message line keeps what it showed.
-void FindSets(Tables tables);
+// card 1's count is empty the message line keeps what it showed. Returns the sets written.
+FoundSets FindSets(Tables tables);
 
 }  // namespace sethulp

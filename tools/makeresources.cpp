@@ -50,20 +50,10 @@ Puzzle FindPuzzleWithSixSets() {
     for (std::uint32_t clock = 1;; ++clock) {
         sethulp::MemoryTables tables;
         sethulp::DealCards(tables.View(), deck, [clock] { return clock; });
-        sethulp::FindSets(tables.View());
-        Puzzle puzzle;
-        for (int column = 0; column < sethulp::kResultTableColumns; ++column) {
-            std::vector<int> members;
-            for (int row = 1; row <= sethulp::kTableCardCount; ++row) {
-                if (tables.resultTable.Cell(column, row) != " ") {
-                    members.push_back(row);
-                }
-            }
-            if (members.size() == 3) {
-                puzzle.sets.push_back({members[0], members[1], members[2]});
-            }
-        }
-        if (puzzle.sets.size() == 6) {
+        const sethulp::FoundSets found = sethulp::FindSets(tables.View());
+        if (found.count == 6) {
+            Puzzle puzzle;
+            puzzle.sets.assign(found.sets.begin(), found.sets.begin() + found.count);
             for (int row = 1; row <= sethulp::kTableCardCount; ++row) {
                 puzzle.cards.push_back(LookOf(tables.cardTable, row));
             }

@@ -346,16 +346,13 @@ void MainWindowTest::checkRightAfterStartUp() {
 QStringList ExpectedColumns(std::uint32_t clock) {
     MemoryTables tables;
     DealCards(tables.View(), Deck(), [clock] { return clock; });
-    FindSets(tables.View());
+    const FoundSets found = FindSets(tables.View());
     QStringList columns;
     for (int column = 0; column < kResultTableColumns; ++column) {
-        QStringList numbers;
-        for (int row = 1; row <= kTableCardCount; ++row) {
-            if (tables.resultTable.Cell(column, row) != " ") {
-                numbers << QString::fromStdString(tables.resultTable.Cell(column, row));
-            }
-        }
-        columns << numbers.join(' ');
+        const auto& cards = found.sets[static_cast<std::size_t>(column)];
+        columns << (column < found.count
+                        ? QStringLiteral("%1 %2 %3").arg(cards[0]).arg(cards[1]).arg(cards[2])
+                        : QString());
     }
     return columns;
 }

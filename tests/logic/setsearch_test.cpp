@@ -176,8 +176,16 @@ TEST(FindSets, AgreesWithAnIndependentSearchOnManyDeals) {
         MemoryTables tables;
         DealCards(tables.View(), deck, [clock] { return clock; });
         const Columns expected = ReferenceSets(tables.View());
-        FindSets(tables.View());
+        const FoundSets found = FindSets(tables.View());
         ASSERT_EQ(ResultColumns(tables.resultTable), Padded(expected)) << "clock " << clock;
+        // What the search returns is what it wrote.
+        Columns returned;
+        for (int set = 0; set < found.count; ++set) {
+            const auto& cards = found.sets[static_cast<std::size_t>(set)];
+            returned.push_back(std::to_string(cards[0]) + " " + std::to_string(cards[1]) + " " +
+                               std::to_string(cards[2]));
+        }
+        ASSERT_EQ(returned, expected) << "clock " << clock;
         ASSERT_EQ(tables.messageLine.Text(), expected.empty() ? "geen set" : " ")
             << "clock " << clock;
         dealsWithoutSet += expected.empty() ? 1 : 0;
