@@ -15,6 +15,7 @@ if(WIN32)
     set(CPACK_GENERATOR "NSIS;ZIP")
     set(CPACK_SYSTEM_NAME win64)
     set(CPACK_PACKAGE_INSTALL_DIRECTORY "sethulp")
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "sethulp")
     set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
     # The program lies in the installation folder itself; one Start-menu shortcut to it.
     set(CPACK_PACKAGE_EXECUTABLES "sethulp;Set-hulp")

@@ -55,15 +55,16 @@ for file in sethulp.exe LICENSE.txt LEESMIJ.txt Uninstall.exe; do
 done
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Set-hulp.lnk' | head -n 1)
 [[ -n "$shortcut" ]] || { echo "no Start-menu shortcut"; exit 1; }
+# The installer is a 32-bit program: its entry lies in the registry's 32-bit view.
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\sethulp'
-wine reg query "$uninstall_key" /v UninstallString >/dev/null ||
+wine reg query "$uninstall_key" /v UninstallString /reg:32 >/dev/null ||
     { echo "no entry in Add/Remove Programs"; exit 1; }
 window=$(start_and_find 'C:\Program Files\sethulp\sethulp.exe')
 [[ -n "$window" ]] || { echo "the installed program showed no window"; exit 1; }
 wineserver -k; wineserver -w
 wine "$folder/Uninstall.exe" /S
 wineserver -w
-if [[ -e "$folder" || -e "$shortcut" ]] || wine reg query "$uninstall_key" >/dev/null 2>&1; then
+if [[ -e "$folder" || -e "$shortcut" ]] || wine reg query "$uninstall_key" /reg:32 >/dev/null 2>&1; then
     echo "the uninstaller left something behind"
     exit 1
 fi
