@@ -603,9 +603,9 @@ void MainWindowTest::screenReaderReadsWhatIsShown() {
         }
     }
 
-    // The message line is read by its text, and "melding" describes it. (Qt announces each
-    // change of the text as a change of the name; the offscreen platform has no
-    // accessibility bridge that would pass it on, so the announcement is not seen here.)
+    // The message line is read by its text, and "melding" describes it. (That a change is
+    // announced needs an accessibility bridge, which the offscreen platform lacks: the check
+    // over AT-SPI, check_screen_reader.sh, hears it.)
     auto* message = Form1().findChild<FitLabel*>("Label4");
     QCOMPARE(QAccessible::queryAccessibleInterface(message)->text(QAccessible::Description),
              QStringLiteral("melding"));

@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def find_application(name):
@@ -45,10 +46,22 @@ controls = list(descendants(application))
 by_name = {control.name: control for control in controls}
 
 
+announced = []
+pyatspi.Registry.registerEventListener(
+    lambda event: announced.append((event.source.description, event.source.name)),
+    "object:property-change:accessible-name")
+
+
 def press(name):
     action = by_name[name].queryAction()
     action.doAction(0)
-    time.sleep(0.5)
+    # Lets the events that the press caused arrive.
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + 1.0
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
 
 
 # Every label but the empty message line is read by a text; the message line is read by the
@@ -65,6 +78,8 @@ expect(message and message[0].name == " ", "after a deal the message line reads 
 press("Controle")
 expect(message and message[0].name in (" ", "geen set"),
        f"after a check the message line reads {message[0].name!r}")
+# The change of the message line was announced, with its new text.
+expect(("melding", " ") in announced, f"the message line's change was not announced: {announced}")
 
 tables = [c for c in controls if c.getRoleName() == "table"]
 expect(len(tables) == 2, "two tables")
