@@ -8,7 +8,7 @@
 # Checks that the program imports only Windows' own DLLs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh g++-mingw-w64-x86-64-posix ninja-build nsis zip googletest >&2
+scripts/setup.sh g++-mingw-w64-x86-64-posix ninja-build nsis googletest >&2
 qt=$(scripts/build-windows-qt.sh)
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -18,7 +18,7 @@ cmake --build build-windows --parallel "$(nproc)"
 x86_64-w64-mingw32-strip build-windows/app/sethulp.exe
 
 # Every DLL the program imports must come with Windows itself.
-system_dlls='^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|setupapi|netapi32|userenv|wtsapi32|mpr|authz|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|uiautomationcore|msvcrt|api-ms-win-.*)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|shcore|setupapi|netapi32|userenv|wtsapi32|mpr|authz|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|uiautomationcore|msvcrt|api-ms-win-.*)\.dll$'
 imports=$(x86_64-w64-mingw32-objdump -p build-windows/app/sethulp.exe |
     sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort -u)
 echo "sethulp.exe imports: $(echo $imports)"

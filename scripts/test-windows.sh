@@ -7,7 +7,7 @@
 # left behind), and the portable zip's contents.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh wine wine64 fonts-wine fonts-liberation xvfb xdotool x11-utils unzip
+scripts/setup.sh wine wine64 fonts-wine fonts-liberation xvfb xdotool x11-utils
 scripts/build-windows.sh
 source scripts/wine-prefix.sh
 echo "Wine: $(wine --version)"
@@ -41,7 +41,7 @@ echo "sethulp.exe under Wine: a window titled Set, outer size $size"
 wineserver -k; wineserver -w
 
 echo "packages: $(cd build-windows/package && ls -s --block-size=K sethulp-*-win64.*)"
-unzip -Z1 build-windows/package/sethulp-*-win64.zip | sort >build-windows/zip-contents
+cmake -E tar tf build-windows/package/sethulp-*-win64.zip >build-windows/zip-contents
 for file in sethulp.exe LICENSE.txt LEESMIJ.txt; do
     grep -q "/$file\$" build-windows/zip-contents || { echo "the zip lacks $file"; exit 1; }
 done

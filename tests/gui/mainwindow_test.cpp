@@ -61,6 +61,9 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::windowFrame() {
+    // The run at a scale of 2 really has twice the pixels.
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    QCOMPARE(Form1().devicePixelRatioF(), scale.isEmpty() ? 1.0 : scale.toDouble());
     QCOMPARE(Form1().windowTitle(), QStringLiteral("Set"));
     QCOMPARE(Form1().frameGeometry(), QRect(830, 0, 877, 995));
     QVERIFY(!Form1().windowIcon().isNull());
