@@ -17,8 +17,6 @@ int main(int /*argc*/, char* argv[]) {
     sethulp::ApplyAppearance(application);
 
     sethulp::ProgramWindows windows;
-    // The first window a program shows takes the state it was started with (normal,
-    // minimised or maximised) where the platform passes one, as Windows does.
-    windows.form1.show();
+    sethulp::ShowInStartState(windows.form1);
     return QApplication::exec();
 }

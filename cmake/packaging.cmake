@@ -27,6 +27,9 @@ if(WIN32)
     set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/sethulp.ico)
     set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/sethulp.ico)
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    # A 64-bit installer for a 64-bit program: it writes the registry's own view and runs
+    # where only 64-bit Windows programs can (Wine without its 32-bit half).
+    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
     set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 else()
     set(CPACK_GENERATOR DEB)

@@ -3,6 +3,11 @@
 
 #include <QCoreApplication>
 #include <QTranslator>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace sethulp {
 
@@ -19,6 +24,32 @@ void InstallDutchTranslation(QCoreApplication& application) {
     if (translator->load(QStringLiteral(":/i18n/qtbase_nl.qm"))) {
         QCoreApplication::installTranslator(translator);
     }
+}
+
+void ShowInStartState(QWidget& window) {
+#ifdef Q_OS_WIN
+    // Windows hands the requested state to the first window only when it is shown with
+    // SW_SHOWDEFAULT, which Qt does not use; so the program reads the request itself.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    GetStartupInfoW(&startup);
+    if (startup.dwFlags & STARTF_USESHOWWINDOW) {
+        switch (startup.wShowWindow) {
+            case SW_MINIMIZE:
+            case SW_SHOWMINIMIZED:
+            case SW_SHOWMINNOACTIVE:
+            case SW_FORCEMINIMIZE:
+                window.showMinimized();
+                return;
+            case SW_SHOWMAXIMIZED:
+                window.showMaximized();
+                return;
+            default:
+                break;
+        }
+    }
+#endif
+    window.show();
 }
 
 }  // namespace sethulp

@@ -6,6 +6,7 @@
 #include <array>
 
 class QCoreApplication;
+class QWidget;
 
 namespace sethulp {
 
@@ -32,5 +33,10 @@ void PreferX11();
 // The texts that the toolkit itself shows (the text boxes' context menus, for one) in Dutch,
 // whatever the user's locale, from the toolkit's own translation embedded in the program.
 void InstallDutchTranslation(QCoreApplication& application);
+
+// Shows the program's first window in the state the program was started with: normal,
+// minimised or maximised, as a Windows shortcut or `start /min` asks. Elsewhere no such
+// request exists, and the window is shown normally.
+void ShowInStartState(QWidget& window);
 
 }  // namespace sethulp

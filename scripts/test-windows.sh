@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the Windows program (scripts/build-windows.sh) and checks it under Wine, headless:
-# the logic's and the windows' tests, the real program on a virtual X display (its window,
-# its outer size, a start minimised), and the installer (silent install, the files, the
+# the logic's and the windows' tests, the main window's frame with the real Windows platform,
+# the real program on a virtual X display under a window manager (its window, a start
+# minimised), and the installer (silent install, the files, the
 # shortcut, the uninstall entry, a start of the installed program, silent uninstall, nothing
 # left behind), and the portable zip's contents.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh wine wine64 fonts-wine fonts-liberation xvfb xdotool x11-utils
+scripts/setup.sh wine wine64 fonts-wine fonts-liberation xvfb xdotool x11-utils openbox
 scripts/build-windows.sh
 source scripts/wine-prefix.sh
 echo "Wine: $(wine --version)"
@@ -23,22 +24,37 @@ stop_started() {
 }
 trap stop_started EXIT
 
+# The main window's frame with the real Windows platform rather than the offscreen one: Windows
+# reports the frame, and the outer rectangle must be 830, 0, 877 x 995.
+wine build-windows/tests/gui/mainwindow_test.exe windowFrame
+wineserver -w
+
+# The real program, under a window manager as on a desktop.
+openbox >/dev/null 2>&1 &
+started+=($!)
+sleep 1
 # Starts a Windows program and prints the X window of its window titled "Set".
 start_and_find() {
     wine "$@" >/dev/null 2>&1 &
     started+=($!)
     timeout 60 xdotool search --sync --name '^Set$' | head -n 1
 }
-outer_size() {
-    xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
-}
-
 window=$(start_and_find build-windows/app/sethulp.exe)
 [[ -n "$window" ]] || { echo "sethulp.exe showed no window titled Set"; exit 1; }
-size=$(outer_size "$window")
-echo "sethulp.exe under Wine: a window titled Set, outer size $size"
-[[ "$size" == "877x995" ]] || { echo "the outer size is not 877x995"; exit 1; }
-wineserver -k; wineserver -w
+echo "sethulp.exe under Wine: a window titled Set; its client area on X:" \
+    "$(xwininfo -id "$window" | awk '/Absolute upper-left/ { printf "%s ", $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')"
+wineserver -k
+wineserver -w
+# Started minimised, as from a shortcut set to "minimised" or with `start /min`.
+wine start /min /unix "$PWD/build-windows/app/sethulp.exe"
+window=$(timeout 60 xdotool search --sync --name '^Set$' | head -n 1)
+sleep 2
+xprop -id "$window" WM_STATE | grep -q 'window state: Iconic' ||
+    { echo "start /min did not start the program minimised"; exit 1; }
+echo "start /min: the window starts minimised"
+wineserver -k
+wineserver -w
 
 echo "packages: $(cd build-windows/package && ls -s --block-size=K sethulp-*-win64.*)"
 cmake -E tar tf build-windows/package/sethulp-*-win64.zip >build-windows/zip-contents
@@ -55,16 +71,15 @@ for file in sethulp.exe LICENSE.txt LEESMIJ.txt Uninstall.exe; do
 done
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Set-hulp.lnk' | head -n 1)
 [[ -n "$shortcut" ]] || { echo "no Start-menu shortcut"; exit 1; }
-# The installer is a 32-bit program: its entry lies in the registry's 32-bit view.
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\sethulp'
-wine reg query "$uninstall_key" /v UninstallString /reg:32 >/dev/null ||
+wine reg query "$uninstall_key" /v UninstallString >/dev/null ||
     { echo "no entry in Add/Remove Programs"; exit 1; }
 window=$(start_and_find 'C:\Program Files\sethulp\sethulp.exe')
 [[ -n "$window" ]] || { echo "the installed program showed no window"; exit 1; }
 wineserver -k; wineserver -w
 wine "$folder/Uninstall.exe" /S
 wineserver -w
-if [[ -e "$folder" || -e "$shortcut" ]] || wine reg query "$uninstall_key" /reg:32 >/dev/null 2>&1; then
+if [[ -e "$folder" || -e "$shortcut" ]] || wine reg query "$uninstall_key" >/dev/null 2>&1; then
     echo "the uninstaller left something behind"
     exit 1
 fi

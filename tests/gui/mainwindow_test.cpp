@@ -494,9 +494,13 @@ void MainWindowTest::focusedGridDrawsAFocusRectangle() {
     TextGrid& cards = CardGrid(Form1());
     TextGrid& results = ResultGrid(Form1());
     const QPalette& palette = cards.palette();
-    const QColor window = palette.color(QPalette::Base);
-    const QColor highlight = palette.color(QPalette::Highlight);
-    const QColor dots = palette.color(QPalette::Text);
+    // Where the window is not active (on a desktop without a window manager) the platform
+    // draws in its inactive colours.
+    const QPalette::ColorGroup group =
+        cards.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    const QColor window = palette.color(group, QPalette::Base);
+    const QColor highlight = palette.color(group, QPalette::Highlight);
+    const QColor dots = palette.color(group, QPalette::Text);
     // Colours in the middle of a cell and along its top edge, in the screen's pixels.
     struct Look {
         QColor middle;
