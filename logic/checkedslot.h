@@ -5,18 +5,19 @@
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace sethulp {
+
+// Throws std::out_of_range: `what` `number` is not first..last. Kept out of line, so that the
+// check below stays small enough to inline into the set search's inner loop.
+[[noreturn]] void ThrowOutOfRange(int number, int first, int last, std::string_view what);
 
 // The slot of `number` in an array whose slot 0 holds `first`. Throws std::out_of_range,
 // naming `what`, for a number outside first..last.
 inline std::size_t CheckedSlot(int number, int first, int last, std::string_view what) {
     if (number < first || number > last) {
-        throw std::out_of_range(std::string(what) + " " + std::to_string(number) + " is not " +
-                                std::to_string(first) + ".." + std::to_string(last));
+        ThrowOutOfRange(number, first, last, what);
     }
     return static_cast<std::size_t>(number - first);
 }
