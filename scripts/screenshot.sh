@@ -9,19 +9,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=false
-if [[ "${1:-}" == "--windows" ]]; then
-    windows=true
-    shift
-fi
+[[ "${1:-}" == "--windows" ]] && windows=true && shift
 output=$(realpath -m "${1:?usage: scripts/screenshot.sh [--windows] OUTPUT.png [SCALE]}")
 scale=${2:-1}
 scripts/setup.sh xvfb imagemagick xdotool
 
 source scripts/virtual-display.sh 3840x2160
 if $windows; then
-    [[ -f build-windows/app/sethulp.exe ]] ||
-        { echo "no Windows build yet: run scripts/build-windows.sh first" >&2; exit 1; }
-    scripts/setup.sh wine wine64 fonts-wine fonts-liberation
     source scripts/wine-prefix.sh
     wine build-windows/app/sethulp.exe &
 else

@@ -9,18 +9,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=false
-if [[ "${1:-}" == "--windows" ]]; then
-    windows=true
-    shift
-fi
+[[ "${1:-}" == "--windows" ]] && windows=true && shift
 runs=${1:-20}
 scripts/setup.sh xvfb
 scripts/require-build.sh
 source scripts/virtual-display.sh 1920x1080
 if $windows; then
-    [[ -f build-windows/app/sethulp.exe ]] ||
-        { echo "no Windows build yet: run scripts/build-windows.sh first" >&2; exit 1; }
-    scripts/setup.sh wine wine64 fonts-wine fonts-liberation
     source scripts/wine-prefix.sh
     # The Wine server stays up between starts, as it does on a desktop that runs Wine.
     wineserver -p

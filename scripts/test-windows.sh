@@ -8,7 +8,7 @@
 # left behind), and the portable zip's contents.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh wine wine64 fonts-wine fonts-liberation xvfb xdotool x11-utils openbox
+scripts/setup.sh xvfb xdotool x11-utils openbox
 scripts/build-windows.sh
 source scripts/wine-prefix.sh
 echo "Wine: $(wine --version)"

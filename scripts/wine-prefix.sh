@@ -1,7 +1,11 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the Windows scripts: makes a fresh 64-bit Wine prefix in build-windows/wine with
-# Wine's own fonts (Wine 8 on Debian 12 does not find them by itself) and the Liberation fonts,
-# which stand in for the Windows fonts that Wine lacks, as they do on Linux. Exports WINEPREFIX.
+# Sourced by the Windows scripts, once the Windows build exists: installs Wine where it is
+# missing and makes a fresh 64-bit Wine prefix in build-windows/wine with Wine's own fonts (Wine
+# 8 on Debian 12 does not find them by itself) and the Liberation fonts, which stand in for the
+# Windows fonts that Wine lacks, as they do on Linux. Exports WINEPREFIX.
+[[ -f build-windows/app/sethulp.exe ]] ||
+    { echo "no Windows build yet: run scripts/build-windows.sh first" >&2; exit 1; }
+scripts/setup.sh wine wine64 fonts-wine fonts-liberation
 export WINEPREFIX=$PWD/build-windows/wine WINEARCH=win64 WINEDEBUG=-all
 # No Mono and no Gecko: the prefix would ask to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="

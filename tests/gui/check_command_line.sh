@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Starts the real program on a virtual X display with the toolkit's own command-line options
 # and fails unless it shows the same window as without them: the title "Set", the size of its
@@ -8,21 +8,13 @@
 set -eu
 program=$1
 work=$(mktemp -d)
-number=$((200 + $$ % 100))
-while [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-display=$!
+source "$(dirname "$0")/../../scripts/virtual-display.sh" 1920x1200
 cleanup() {
     [ -n "${started:-}" ] && kill "$started" 2>/dev/null
-    kill "$display" 2>/dev/null
+    kill "$virtual_display" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$number" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$number"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 echo '* { background: red; }' >"$work/rood.qss"

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Starts the real program on a virtual X display with an accessibility bus of its own, as a
 # desktop with a screen reader runs it, and reads it over AT-SPI (screenreader_check.py).
@@ -6,20 +6,12 @@
 set -eu
 program=$1
 check=$(dirname "$0")/screenreader_check.py
-number=$((300 + $$ % 100))
-while [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-display=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$number" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$number"
+source "$(dirname "$0")/../../scripts/virtual-display.sh" 1920x1200
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # Qt exposes its accessibility tree when a screen reader is on; this says it is.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 output=$(mktemp)
-trap 'kill "$display" 2>/dev/null; rm -f "$output"' EXIT
+trap 'kill "$virtual_display" 2>/dev/null; rm -f "$output"' EXIT
 status=0
 dbus-run-session -- sh -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
