@@ -16,6 +16,12 @@ status=0
 dbus-run-session -- sh -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     bus=$!
+    # The program looks for the accessibility bus once, as it starts: the bus must answer by then.
+    for _ in $(seq 300); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.1
+    done
     "$1" >/dev/null 2>&1 &
     program=$!
     status=0

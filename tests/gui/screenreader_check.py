@@ -12,7 +12,7 @@ from gi.repository import GLib
 
 def find_application(name):
     desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
+    for _ in range(300):
         for application in desktop:
             if application is not None and application.name == name:
                 return application
