@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the program entry prepares for the toolkit: the arguments it hands over, the platform
-// it prefers, and the toolkit's own texts in Dutch.
+// it prefers, the toolkit's own texts in Dutch, and the state the first window opens in.
 #pragma once
 
 #include <array>

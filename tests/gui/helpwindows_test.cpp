@@ -98,10 +98,15 @@ void HelpWindowsTest::layout() {
     QCOMPARE(Window(window).windowIcon().cacheKey(), windows_->form1.windowIcon().cacheKey());
 }
 
-void HelpWindowsTest::showTwiceGivesOneWindow_data() {
+// A row for each help window, by its number: 2 the Info window, 3 the examples window.
+void AddHelpWindowRows() {
     QTest::addColumn<int>("window");
     QTest::newRow("Info") << 2;
     QTest::newRow("Voorbeelden") << 3;
+}
+
+void HelpWindowsTest::showTwiceGivesOneWindow_data() {
+    AddHelpWindowRows();
 }
 
 void HelpWindowsTest::showTwiceGivesOneWindow() {
@@ -182,9 +187,7 @@ void HelpWindowsTest::wheelDoesNotScrollTheText() {
 }
 
 void HelpWindowsTest::belongToTheMainWindow_data() {
-    QTest::addColumn<int>("window");
-    QTest::newRow("Info") << 2;
-    QTest::newRow("Voorbeelden") << 3;
+    AddHelpWindowRows();
 }
 
 void HelpWindowsTest::belongToTheMainWindow() {
