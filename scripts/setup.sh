@@ -10,6 +10,7 @@ packages=(
     build-essential cmake
     qt6-base-dev            # Qt Widgets, Qt Test, moc/uic/rcc; the xcb, offscreen and JPEG plugins
     qt6-translations-l10n   # Qt's own Dutch texts, embedded in the program
+    libopencv-imgproc-dev   # OpenCV's core and imgproc, for reading cards from a picture
     libgtest-dev libbenchmark-dev
     fonts-liberation        # metric-compatible stand-ins for the Windows fonts of the layout
     "$@"
