@@ -11,6 +11,18 @@
 
 namespace sethulp {
 
+QString MissingDisplayMessage() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return QStringLiteral(
+            "sethulp: geen beeldscherm gevonden (DISPLAY en WAYLAND_DISPLAY zijn niet gezet); "
+            "het programma heeft een grafisch bureaublad nodig.");
+    }
+#endif
+    return {};
+}
+
 void PreferX11() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

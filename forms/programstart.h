@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// What the program entry prepares for the toolkit: the arguments it hands over, the platform
-// it prefers, the toolkit's own texts in Dutch, and the state the first window opens in.
+// What the program entry prepares for the toolkit: the arguments it hands over, whether there
+// is a display at all, the platform it prefers, the toolkit's own texts in Dutch, and the state
+// the first window opens in.
 #pragma once
+
+#include <QString>
 
 #include <array>
 
@@ -24,6 +27,15 @@ class ToolkitArguments {
     int count_ = 1;
     std::array<char*, 2> values_;
 };
+
+// The line the program prints, and then ends with status 1, where it has nothing to show its
+// windows on: on Linux and the other X11 systems, no platform chosen (QT_QPA_PLATFORM) and
+// neither DISPLAY nor WAYLAND_DISPLAY set. The toolkit itself would abort there with a core dump
+// and the advice to reinstall the program, which is no help to someone logged in over a text
+// console or ssh. Empty where the windows can be shown or a platform was chosen (the toolkit's
+// own message about that platform is then the right one), and always on Windows and macOS.
+// Call before PreferX11(), which chooses a platform.
+QString MissingDisplayMessage();
 
 // Only under X11 may a program place its own windows, so where the user has chosen no
 // platform, X11 comes first (XWayland on a Wayland desktop) and Wayland after it. Call before
