@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// drawtables DIR [--tables N]: writes N pictures (seeds 1..N, 3 unless told) of every style into
+// DIR, each with a text file of its truth beside it.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tests/vision/picturegen.h"
+#include "tests/vision/truthfiles.h"
+
+namespace {
+
+int Usage() {
+    std::fputs("usage: drawtables DIR [--tables N]\n", stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace sethulp::picturegen;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
+    QString directory;
+    int tables = 3;
+    for (int index = 1; index < argc; ++index) {
+        if (std::strcmp(argv[index], "--tables") == 0 && index + 1 < argc) {
+            tables = std::atoi(argv[++index]);
+        } else if (argv[index][0] != '-' && directory.isEmpty()) {
+            directory = QString::fromLocal8Bit(argv[index]);
+        } else {
+            return Usage();
+        }
+    }
+    if (directory.isEmpty() || tables < 1) {
+        return Usage();
+    }
+    for (const TableStyle& style : TableStyles()) {
+        for (int seed = 1; seed <= tables; ++seed) {
+            const auto seedValue = static_cast<std::uint32_t>(seed);
+            const DrawnTable table = DrawTable(style, seedValue);
+            QString error;
+            if (!SavePicture(directory, PictureStem(style, seedValue), table, TruthText(table),
+                             error)) {
+                std::fprintf(stderr, "drawtables: %s\n", qPrintable(error));
+                return 1;
+            }
+        }
+    }
+    std::printf("%d pictures in %s\n", static_cast<int>(TableStyles().size()) * tables,
+                qPrintable(directory));
+    return 0;
+}

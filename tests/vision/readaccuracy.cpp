@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// readaccuracy [--tables N | --seed S] [--style NAME] [--save DIR]
+//
+// Draws tables of every style (seeds 1..N, 8 unless told, or the one seed S), reads each
+// picture with the card reader and prints, per style and in total, how the reading compares
+// with the truth. --save writes every picture whose reading was not perfect into DIR with a
+// text file of the truth and the reading. The exit status is 0 only when every card was found,
+// in reading order, with every value read and right; 1 otherwise; 2 on a wrong command line.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "tests/vision/picturegen.h"
+#include "tests/vision/readingscore.h"
+#include "tests/vision/truthfiles.h"
+#include "vision/cardreading.h"
+
+namespace {
+
+using namespace sethulp::picturegen;
+using sethulp::vision::CardRead;
+
+struct Options {
+    int tables = 8;
+    int seed = 0;  // 0: seeds 1..tables
+    std::string style;
+    QString saveDirectory;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int index = 1; index < argc; ++index) {
+        const bool hasValue = index + 1 < argc;
+        if (std::strcmp(argv[index], "--tables") == 0 && hasValue) {
+            options.tables = std::atoi(argv[++index]);
+        } else if (std::strcmp(argv[index], "--seed") == 0 && hasValue) {
+            options.seed = std::atoi(argv[++index]);
+        } else if (std::strcmp(argv[index], "--style") == 0 && hasValue) {
+            options.style = argv[++index];
+        } else if (std::strcmp(argv[index], "--save") == 0 && hasValue) {
+            options.saveDirectory = QString::fromLocal8Bit(argv[++index]);
+        } else {
+            return false;
+        }
+    }
+    return options.tables >= 1 && options.seed >= 0;
+}
+
+std::string ReadingText(const std::vector<CardRead>& reads) {
+    std::ostringstream text;
+    text << "read " << reads.size() << " cards\n";
+    int number = 1;
+    for (const CardRead& card : reads) {
+        text << "read " << number++ << ": " << DescribeValues(card.values) << "  box "
+             << card.where.x << ',' << card.where.y << ' ' << card.where.width << 'x'
+             << card.where.height << '\n';
+    }
+    return text.str();
+}
+
+void PrintRow(const std::string& name, const ReadingScore& score) {
+    std::printf("%-28s %6d %6d %6d %6d %6d %6d %6d %6d\n", name.c_str(), score.tables, score.cards,
+                score.readWhole, score.valuesEmpty, score.valuesWrong, score.missed, score.extra,
+                score.outOfOrder);
+}
+
+// Names what kept the reading from being perfect.
+std::string Verdict(const ReadingScore& total) {
+    if (total.Perfect()) {
+        return "every card found, in order, and read whole and right";
+    }
+    std::ostringstream text;
+    text << "not perfect:";
+    const auto part = [&text](int amount, const char* what) {
+        if (amount > 0) {
+            text << ' ' << amount << ' ' << what << ';';
+        }
+    };
+    part(total.valuesWrong, "values wrong");
+    part(total.missed, "cards missed");
+    part(total.extra, "cards seen that are not there");
+    part(total.outOfOrder, "cards out of reading order");
+    part(total.valuesEmpty, "values left empty");
+    text << ' ' << total.readWhole << " of " << total.cards << " cards read whole";
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fputs("usage: readaccuracy [--tables N | --seed S] [--style NAME] [--save DIR]\n",
+                   stderr);
+        return 2;
+    }
+    const int firstSeed = options.seed > 0 ? options.seed : 1;
+    const int lastSeed = options.seed > 0 ? options.seed : options.tables;
+
+    std::printf("%-28s %6s %6s %6s %6s %6s %6s %6s %6s\n", "style", "tables", "cards", "whole",
+                "empty", "wrong", "missed", "extra", "order");
+    ReadingScore total;
+    qint64 readingNanoseconds = 0;
+    bool styleFound = false;
+    for (const TableStyle& style : TableStyles()) {
+        if (!options.style.empty() && style.name != options.style) {
+            continue;
+        }
+        styleFound = true;
+        ReadingScore styleScore;
+        for (int seed = firstSeed; seed <= lastSeed; ++seed) {
+            const auto seedValue = static_cast<std::uint32_t>(seed);
+            const DrawnTable table = DrawTable(style, seedValue);
+            const sethulp::vision::PixelView view{table.picture.constBits(), table.picture.width(),
+                                                  table.picture.height(),
+                                                  table.picture.bytesPerLine()};
+            QElapsedTimer timer;
+            timer.start();
+            const std::vector<CardRead> reads = sethulp::vision::ReadCards(view);
+            readingNanoseconds += timer.nsecsElapsed();
+            const ReadingScore score = ScoreReading(table.cards, reads);
+            styleScore += score;
+            QString error;
+            if (!score.Perfect() && !options.saveDirectory.isEmpty() &&
+                !SavePicture(options.saveDirectory, PictureStem(style, seedValue), table,
+                             TruthText(table) + ReadingText(reads), error)) {
+                std::fprintf(stderr, "readaccuracy: %s\n", qPrintable(error));
+                return 2;
+            }
+        }
+        PrintRow(style.name, styleScore);
+        total += styleScore;
+    }
+    if (!styleFound) {
+        std::fprintf(stderr, "readaccuracy: no style named %s\n", options.style.c_str());
+        return 2;
+    }
+    PrintRow("total", total);
+    std::printf("reading took %.2f s in all\n", static_cast<double>(readingNanoseconds) / 1e9);
+    std::printf("%s\n", Verdict(total).c_str());
+    return total.Perfect() ? 0 : 1;
+}
