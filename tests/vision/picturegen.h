@@ -77,7 +77,7 @@ struct TableStyle {
 
     Shading shading = Shading::Stripes;
     Range stripeAngle{0, 180};      // degrees, counter-clockwise from horizontal
-    Range stripeSpacing{0.1, 0.3};  // share of the figure's thickness
+    Range stripeSpacing{0.07, 0.22};  // share of the figure's thickness
     Range stripeWidth{0.2, 0.55};   // share of the spacing
     Range tint{0.2, 0.45};          // share of the colour in a tinted fill
 
