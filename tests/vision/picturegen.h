@@ -76,10 +76,10 @@ struct TableStyle {
     Range outlineWidth{0.03, 0.12};
 
     Shading shading = Shading::Stripes;
-    Range stripeAngle{0, 180};      // degrees, counter-clockwise from horizontal
+    Range stripeAngle{0, 180};        // degrees, counter-clockwise from horizontal
     Range stripeSpacing{0.07, 0.22};  // share of the figure's thickness
-    Range stripeWidth{0.2, 0.55};   // share of the spacing
-    Range tint{0.2, 0.45};          // share of the colour in a tinted fill
+    Range stripeWidth{0.2, 0.55};     // share of the spacing
+    Range tint{0.2, 0.45};            // share of the colour in a tinted fill
 
     int scale = 1;  // 2 draws everything at twice the size, as a high-DPI screen does
     Encoding encoding = Encoding::Png;
