@@ -23,7 +23,7 @@ void PaintShadow(QPainter& painter, const QPainterPath& face, double shortSide, 
     const int layers = std::max(2, static_cast<int>(shortSide * 0.05 / pixel));
     const double drop = layers * pixel * 0.4;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, std::max(3, 90 / layers)));
+    painter.setBrush(QColor(0, 0, 0, std::max(3, 60 / layers)));
     for (int layer = layers; layer >= 1; --layer) {
         const double grow = layer * pixel;
         QPainterPath shadow = QTransform::fromTranslate(0, drop).map(face);

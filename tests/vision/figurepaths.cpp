@@ -33,10 +33,10 @@ double EvenHalf(double u) {
 }
 // A bean: bowed, with clubbed ends, hollow on the inner side.
 double BowedMiddle(double u) {
-    return 0.55 * (1 - u * u);
+    return 0.3 * (1 - u * u);
 }
 double ClubbedHalf(double u) {
-    return 0.4 * (0.75 + 0.45 * u * u) * Tip(u, 0.5);
+    return 0.42 * (0.7 + 0.5 * u * u) * Tip(u, 0.5);
 }
 // A peanut bent into an S: a narrow waist between fat ends, hollow on both sides.
 double SMiddle(double u) {
