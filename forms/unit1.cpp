@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "forms/unit1.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <algorithm>
 
 #include "forms/appearance.h"
 #include "forms/helpwindow.h"
@@ -23,6 +30,17 @@ std::unique_ptr<Ui::TForm1> LoadLayout(TForm1& window) {
     ui->StringGrid2->SetUp(kCardTableColumns, kCardTableRows, 40, 15, true);
     ui->StringGrid3->SetUp(kResultTableColumns, kResultTableRows, 15, 15, false);
     return ui;
+}
+
+// The position of the value button that writes `valueIndex` of an attribute: the buttons run
+// in another order than the values for the fill.
+int PositionOfValue(int attribute, int valueIndex) {
+    const std::string_view text = ValueText(attribute, valueIndex);
+    int position = 0;
+    while (ButtonText(attribute, position) != text) {
+        ++position;
+    }
+    return position;
 }
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
@@ -57,6 +75,7 @@ TForm1::TForm1(QWidget* parent)
 
     CreateValueButtons();
     OrderTabs();
+    CreatePasteActions();
     // Return and Enter press the focused button, as Space does, and the focused button shows
     // the frame of a default button.
     for (QPushButton* button : ui_->surface->findChildren<QPushButton*>()) {
@@ -99,6 +118,30 @@ void TForm1::CreateValueButtons() {
         connect(button, &QPushButton::clicked, this, [this, number] { ValueButtonClick(number); });
         valueButtons_[CheckedSlot(number, 1, kValueButtonCount, "value button")] = button;
     }
+}
+
+void TForm1::CreatePasteActions() {
+    // The keys work anywhere in the window, whatever the clipboard holds, so that they can
+    // say when it holds no picture.
+    auto* pasteKeys = new QAction(this);
+    pasteKeys->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    addAction(pasteKeys);
+    connect(pasteKeys, &QAction::triggered, this, &TForm1::PastePicture);
+
+    cardTableMenu_ = new QMenu(ui_->StringGrid2);
+    cardTableMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    pasteItem_ = cardTableMenu_->addAction(QStringLiteral("Afbeelding met kaarten plakken"));
+    pasteItem_->setObjectName(QStringLiteral("Plakken1"));
+    pasteItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(pasteItem_, &QAction::triggered, this, &TForm1::PastePicture);
+    connect(cardTableMenu_, &QMenu::aboutToShow, this, [this] {
+        pasteItem_->setEnabled(MayHoldPicture(QGuiApplication::clipboard()->mimeData()));
+    });
+    connect(ui_->StringGrid2, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        cardTableMenu_->popup(ui_->StringGrid2->viewport()->mapToGlobal(at));
+    });
+    setAcceptDrops(true);
 }
 
 void TForm1::OrderTabs() {
@@ -161,6 +204,61 @@ void TForm1::MarkValueButton(int number, bool marked) {
     button.setFont(font);
     // Screen readers cannot see a bold face; the description tells them which value is chosen.
     button.setAccessibleDescription(marked ? QStringLiteral("gekozen") : QString());
+}
+
+void TForm1::PastePicture() {
+    ReadPicture(QGuiApplication::clipboard()->mimeData(), PictureOrigin::kClipboard);
+}
+
+void TForm1::ReadPicture(const QMimeData* data, PictureOrigin origin) {
+    const Picture picture = PictureFromMimeData(data);
+    if (picture.problem != PictureProblem::kNone) {
+        messageLine_.SetText(PictureProblemMessage(picture.problem, origin));
+        return;
+    }
+    const QImage pixels = ReaderPixels(picture.image);
+    const CardReading reading = cardReader_(ViewOf(pixels));
+    if (reading.outcome != CardReading::Outcome::kRead) {
+        messageLine_.SetText(ReaderProblemMessage(reading.outcome));
+    } else if (reading.cards.empty()) {
+        messageLine_.SetText(ReadingMessage(0, 0));
+    } else {
+        EnterCards(reading);
+    }
+}
+
+void TForm1::EnterCards(const CardReading& reading) {
+    const TextGrid::RepaintBatch batch(*ui_->StringGrid2);
+    Button146Click();
+    StringGrid2Click();
+    const int count = std::min(static_cast<int>(reading.cards.size()), kTableCardCount);
+    int whole = 0;
+    for (int card = 1; card <= count; ++card) {
+        const vision::CardRead& read = reading.cards[static_cast<std::size_t>(card - 1)];
+        int entered = 0;
+        for (int attribute = 1; attribute <= kAttributeCount; ++attribute) {
+            const int value = read.values[static_cast<std::size_t>(attribute - 1)];
+            if (value != vision::kNotSure) {
+                ValueButtonClick(FirstButtonOfGroup(card, attribute) +
+                                 PositionOfValue(attribute, value));
+                ++entered;
+            }
+        }
+        whole += entered == kAttributeCount ? 1 : 0;
+    }
+    messageLine_.SetText(ReadingMessage(reading.cardsSeen, whole));
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    // A web address is taken too, so that the drop can say why it is not read.
+    if (MayHoldPicture(event->mimeData()) || event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    ReadPicture(event->mimeData(), PictureOrigin::kDrop);
 }
 
 void TForm1::Info1Click() {

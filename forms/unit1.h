@@ -12,11 +12,16 @@
 #include <memory>
 #include <optional>
 
+#include "forms/cardreader.h"
+#include "forms/picturemessages.h"
 #include "forms/valuebuttons.h"
 #include "forms/widgettables.h"
 #include "logic/cards.h"
 #include "logic/deal.h"
 
+class QAction;
+class QMenu;
+class QMimeData;
 class QPushButton;
 
 namespace Ui {
@@ -40,6 +45,9 @@ class TForm1 final : public QMainWindow {
     // The clock that seeds each deal; the real time of day unless replaced.
     void SetDealClock(DealClock clock) { dealClock_ = std::move(clock); }
 
+    // What reads the cards of a pasted or dropped picture; the reader module unless replaced.
+    void SetCardReader(CardReader reader) { cardReader_ = std::move(reader); }
+
     // Builds the deck, once, when the window is made.
     void FormCreate();
     // "Controle": searches the card table for sets.
@@ -55,11 +63,24 @@ class TForm1 final : public QMainWindow {
     // The menu items "Info" and "Voorbeelden": show their help window.
     void Info1Click();
     void Voorbeelden1Click();
+    // Ctrl+V, Shift+Insert and the card table's menu item "Plakken1": reads the picture on the
+    // clipboard into the card table.
+    void PastePicture();
+    // Reads the picture in pasted or dropped data: on success as RESET, the card table's click
+    // and a click on the value button of every value read; otherwise only the message line
+    // says why.
+    void ReadPicture(const QMimeData* data, PictureOrigin origin);
+
+  protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void CreateValueButtons();
     void OrderTabs();
     void MarkValueButton(int number, bool marked);
+    void CreatePasteActions();
+    void EnterCards(const CardReading& reading);
 
     std::unique_ptr<Ui::TForm1> ui_;
     GridTable cardTable_;
@@ -71,6 +92,9 @@ class TForm1 final : public QMainWindow {
     DealClock dealClock_ = MillisecondsSinceMidnightUtc;
     HelpWindow* infoWindow_ = nullptr;
     HelpWindow* examplesWindow_ = nullptr;
+    CardReader cardReader_ = ModuleCardReader(ReaderModuleFolders());
+    QMenu* cardTableMenu_ = nullptr;
+    QAction* pasteItem_ = nullptr;
 };
 
 }  // namespace sethulp
