@@ -12,6 +12,12 @@ see every set among them. All texts are Dutch.")
 if(WIN32)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/LEESMIJ.txt DESTINATION .)
+    # The licences of every library linked into what ships, which scripts/build-windows.sh has
+    # scripts/windows-notices.py make from the linker's maps before it packages.
+    install(FILES ${PROJECT_BINARY_DIR}/LICENTIES.txt DESTINATION .)
+    foreach(shipped sethulp sethulp_reader)
+        target_link_options(${shipped} PRIVATE "LINKER:-Map=$<TARGET_FILE:${shipped}>.map")
+    endforeach()
     set(CPACK_GENERATOR "NSIS;ZIP")
     set(CPACK_SYSTEM_NAME win64)
     set(CPACK_PACKAGE_INSTALL_DIRECTORY "sethulp")

@@ -8,7 +8,7 @@
 # Checks that the program imports only Windows' own DLLs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh g++-mingw-w64-x86-64-posix ninja-build nsis googletest >&2
+scripts/setup.sh g++-mingw-w64-x86-64-posix ninja-build nsis googletest python3 >&2
 qt=$(scripts/build-windows-qt.sh)
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -26,6 +26,10 @@ if grep -v -E "$system_dlls" <<<"$imports"; then
     echo "sethulp.exe needs a DLL that Windows does not have (above)"
     exit 1
 fi
+
+# The licences of every library linked into what ships (LICENTIES.txt, which the packages hold),
+# from the linker's maps.
+scripts/windows-notices.py write build-windows/LICENTIES.txt build-windows/app/*.map
 
 rm -rf build-windows/package
 cpack --config build-windows/CPackConfig.cmake -B build-windows/package >/dev/null

@@ -58,17 +58,31 @@ wineserver -w
 
 echo "packages: $(cd build-windows/package && ls -s --block-size=K sethulp-*-win64.*)"
 cmake -E tar tf build-windows/package/sethulp-*-win64.zip >build-windows/zip-contents
-for file in sethulp.exe LICENSE.txt LEESMIJ.txt; do
+for file in sethulp.exe LICENSE.txt LICENTIES.txt LEESMIJ.txt; do
     grep -q "/$file\$" build-windows/zip-contents || { echo "the zip lacks $file"; exit 1; }
 done
+# LICENTIES.txt names every library and object file linked into each program and library that
+# ships, as the linker's map of each lists them.
+maps=()
+for binary in $(grep -i -E '\.(exe|dll)$' build-windows/zip-contents); do
+    map=$(find build-windows -name "${binary##*/}.map" | head -n 1)
+    [[ -n "$map" ]] || { echo "no linker map of ${binary##*/}, so no check of its licences"; exit 1; }
+    maps+=("$map")
+done
+unpacked=build-windows/package/unpacked
+rm -rf "$unpacked"
+mkdir "$unpacked"
+(cd "$unpacked" && cmake -E tar xf ../sethulp-*-win64.zip)
+scripts/windows-notices.py check "$unpacked"/*/LICENTIES.txt "${maps[@]}"
 
 installer=$(ls build-windows/package/sethulp-*-win64.exe)
 wine "$installer" /S
 wineserver -w
 folder="$WINEPREFIX/drive_c/Program Files/sethulp"
-for file in sethulp.exe LICENSE.txt LEESMIJ.txt Uninstall.exe; do
+for file in sethulp.exe LICENSE.txt LICENTIES.txt LEESMIJ.txt Uninstall.exe; do
     [[ -f "$folder/$file" ]] || { echo "not installed: $file"; exit 1; }
 done
+scripts/windows-notices.py check "$folder/LICENTIES.txt" "${maps[@]}"
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Set-hulp.lnk' | head -n 1)
 [[ -n "$shortcut" ]] || { echo "no Start-menu shortcut"; exit 1; }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\sethulp'
