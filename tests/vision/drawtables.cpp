@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication application(argc, argv);
     QString directory;
     int tables = 3;
     for (int index = 1; index < argc; ++index) {
@@ -38,6 +37,9 @@ int main(int argc, char** argv) {
     if (directory.isEmpty() || tables < 1) {
         return Usage();
     }
+    // The toolkit is handed the program's name alone, so that none of its options applies.
+    int toolkitArgc = 1;
+    QGuiApplication application(toolkitArgc, argv);
     for (const TableStyle& style : TableStyles()) {
         for (int seed = 1; seed <= tables; ++seed) {
             const auto seedValue = static_cast<std::uint32_t>(seed);

@@ -48,14 +48,21 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return options.tables >= 1 && options.seed >= 0;
 }
 
-std::string ReadingText(const std::vector<CardRead>& reads) {
+// What was read, each card with the number of the drawn card it lies on.
+std::string ReadingText(const std::vector<DrawnCard>& drawn, const std::vector<CardRead>& reads) {
+    const std::vector<int> drawnOf = PairReadCards(drawn, reads);
     std::ostringstream text;
     text << "read " << reads.size() << " cards\n";
-    int number = 1;
-    for (const CardRead& card : reads) {
-        text << "read " << number++ << ": " << DescribeValues(card.values) << "  box "
+    for (std::size_t index = 0; index < reads.size(); ++index) {
+        const CardRead& card = reads[index];
+        text << "read " << index + 1 << ": " << DescribeValues(card.values) << "  box "
              << card.where.x << ',' << card.where.y << ' ' << card.where.width << 'x'
-             << card.where.height << '\n';
+             << card.where.height << "  on ";
+        if (drawnOf[index] == kNoCard) {
+            text << "no card\n";
+        } else {
+            text << "card " << drawnOf[index] + 1 << '\n';
+        }
     }
     return text.str();
 }
@@ -93,13 +100,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication application(argc, argv);
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fputs("usage: readaccuracy [--tables N | --seed S] [--style NAME] [--save DIR]\n",
                    stderr);
         return 2;
     }
+    // The toolkit is handed the program's name alone: it would take --style as its own.
+    int toolkitArgc = 1;
+    QGuiApplication application(toolkitArgc, argv);
     const int firstSeed = options.seed > 0 ? options.seed : 1;
     const int lastSeed = options.seed > 0 ? options.seed : options.tables;
 
@@ -129,7 +138,7 @@ int main(int argc, char** argv) {
             QString error;
             if (!score.Perfect() && !options.saveDirectory.isEmpty() &&
                 !SavePicture(options.saveDirectory, PictureStem(style, seedValue), table,
-                             TruthText(table) + ReadingText(reads), error)) {
+                             TruthText(table) + ReadingText(table.cards, reads), error)) {
                 std::fprintf(stderr, "readaccuracy: %s\n", qPrintable(error));
                 return 2;
             }

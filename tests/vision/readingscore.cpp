@@ -49,8 +49,8 @@ ReadingScore& ReadingScore::operator+=(const ReadingScore& other) {
     return *this;
 }
 
-ReadingScore ScoreReading(const std::vector<DrawnCard>& drawn,
-                          const std::vector<vision::CardRead>& read) {
+std::vector<int> PairReadCards(const std::vector<DrawnCard>& drawn,
+                               const std::vector<vision::CardRead>& read) {
     std::vector<std::tuple<double, std::size_t, std::size_t>> pairs;
     for (std::size_t d = 0; d < drawn.size(); ++d) {
         for (std::size_t r = 0; r < read.size(); ++r) {
@@ -62,22 +62,26 @@ ReadingScore ScoreReading(const std::vector<DrawnCard>& drawn,
     }
     std::sort(pairs.begin(), pairs.end(),
               [](const auto& a, const auto& b) { return std::get<0>(a) > std::get<0>(b); });
-    constexpr int kNone = -1;
-    std::vector<int> drawnOf(read.size(), kNone);
+    std::vector<int> drawnOf(read.size(), kNoCard);
     std::vector<bool> drawnTaken(drawn.size(), false);
     for (const auto& [overlap, d, r] : pairs) {
-        if (!drawnTaken[d] && drawnOf[r] == kNone) {
+        if (!drawnTaken[d] && drawnOf[r] == kNoCard) {
             drawnTaken[d] = true;
             drawnOf[r] = static_cast<int>(d);
         }
     }
+    return drawnOf;
+}
 
+ReadingScore ScoreReading(const std::vector<DrawnCard>& drawn,
+                          const std::vector<vision::CardRead>& read) {
+    const std::vector<int> drawnOf = PairReadCards(drawn, read);
     ReadingScore score;
     score.tables = 1;
     score.cards = static_cast<int>(drawn.size());
     std::vector<int> order;
     for (std::size_t r = 0; r < read.size(); ++r) {
-        if (drawnOf[r] == kNone) {
+        if (drawnOf[r] == kNoCard) {
             ++score.extra;
             continue;
         }

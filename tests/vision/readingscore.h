@@ -26,8 +26,14 @@ struct ReadingScore {
     ReadingScore& operator+=(const ReadingScore& other);
 };
 
-// A read card lies on a drawn card when their boxes overlap by at least half of their union;
-// each is paired at most once, the largest overlaps first.
+inline constexpr int kNoCard = -1;
+
+// For each read card the index of the drawn card it lies on, or kNoCard. A read card lies on a
+// drawn card when their boxes overlap by at least half of their union; each is paired at most
+// once, the largest overlaps first.
+std::vector<int> PairReadCards(const std::vector<DrawnCard>& drawn,
+                               const std::vector<vision::CardRead>& read);
+
 ReadingScore ScoreReading(const std::vector<DrawnCard>& drawn,
                           const std::vector<vision::CardRead>& read);
 
