@@ -129,16 +129,18 @@ void PaintCard(QPainter& painter, const QRectF& card, const std::array<int, 4>& 
 
     const int shape = values[kShape];
     const int count = values[kCount] + 1;
-    double length = look.figureLength * shortSide;
+    const double length = look.figureLength * shortSide;
     double thickness = length * look.figureThickness[static_cast<std::size_t>(shape)];
-    // Three figures and their gaps must fit along the long side with room at the ends.
-    const double needed = thickness * (3 + 2 * look.figureGap);
+    // Three figures and their gaps must fit along the long side with room at the ends: the
+    // gaps give way first, then the figures' thickness, never their length.
     const double room = 0.86 * longSide;
-    if (needed > room) {
-        length *= room / needed;
-        thickness *= room / needed;
+    constexpr double kLeastGap = 0.12;
+    double gap = look.figureGap;
+    if (thickness * (3 + 2 * gap) > room) {
+        gap = std::max(kLeastGap, (room / thickness - 3) / 2);
+        thickness = std::min(thickness, room / (3 + 2 * gap));
     }
-    const double pitch = thickness * (1 + look.figureGap);
+    const double pitch = thickness * (1 + gap);
     QPainterPath figure = FigurePath(shape, look.waveDesign, length, thickness);
     if (look.waveMirrored) {
         figure = QTransform::fromScale(1, -1).map(figure);
