@@ -5,6 +5,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "tests/vision/figurepaths.h"
 #include "tests/vision/picturegen.h"
 #include "tests/vision/readingscore.h"
 
@@ -39,6 +40,40 @@ bool LightAt(const QImage& picture, int x, int y) {
     return colour.red() > 200 && colour.green() > 200 && colour.blue() > 200;
 }
 
+// The area of a polygon and of its convex hull (Andrew's monotone chain).
+double Area(const QPolygonF& polygon) {
+    double twice = 0;
+    for (qsizetype index = 0; index < polygon.size(); ++index) {
+        const QPointF& a = polygon[index];
+        const QPointF& b = polygon[(index + 1) % polygon.size()];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::abs(twice) / 2;
+}
+
+QPolygonF ConvexHull(QPolygonF points) {
+    std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
+    const auto turnsLeft = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x()) > 0;
+    };
+    QPolygonF hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const qsizetype start = hull.size();
+        for (const QPointF& point : points) {
+            while (hull.size() >= start + 2 &&
+                   !turnsLeft(hull[hull.size() - 2], hull.back(), point)) {
+                hull.removeLast();
+            }
+            hull << point;
+        }
+        hull.removeLast();
+        std::reverse(points.begin(), points.end());
+    }
+    return hull;
+}
+
 }  // namespace
 
 class PictureGenTest : public QObject {
@@ -49,6 +84,7 @@ class PictureGenTest : public QObject {
     void scoresReading();
     void everyStyleDrawsItsTruth_data();
     void everyStyleDrawsItsTruth();
+    void wavesHaveConcaveSides();
     void seedDecidesThePicture();
     void screenshotHasTheAskedSize();
 };
@@ -152,6 +188,24 @@ void PictureGenTest::everyStyleDrawsItsTruth() {
         }
     }
     QCOMPARE(dealt.size(), static_cast<qsizetype>(table.cards.size()));
+}
+
+// A wave must not pass for an oval: its outline leaves a clear hollow against its hull, which an
+// oval's and a diamond's do not.
+void PictureGenTest::wavesHaveConcaveSides() {
+    using sethulp::picturegen::FigurePath;
+    const auto hollow = [](const QPolygonF& outline) {
+        return Area(ConvexHull(outline)) / Area(outline);
+    };
+    for (int design = 0; design < sethulp::picturegen::kWaveDesigns; ++design) {
+        const double measured =
+            hollow(FigurePath(sethulp::picturegen::kWave, design, 100, 40).toFillPolygon());
+        QVERIFY2(measured > 1.1,
+                 qPrintable(QStringLiteral("design %1: %2").arg(design).arg(measured)));
+    }
+    for (const int shape : {sethulp::picturegen::kOval, sethulp::picturegen::kDiamond}) {
+        QVERIFY(hollow(FigurePath(shape, 0, 100, 40).toFillPolygon()) < 1.01);
+    }
 }
 
 void PictureGenTest::seedDecidesThePicture() {
