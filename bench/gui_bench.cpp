@@ -4,11 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
+#include <array>
 #include <memory>
 
 #include "forms/appearance.h"
 #include "forms/programwindows.h"
+#include "tests/vision/picturegen.h"
 
 namespace sethulp {
 namespace {
@@ -89,6 +94,35 @@ void BM_Reset(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Reset);
+
+// Ctrl+V with a lossless 1920 x 1080 screenshot of 12 cards on the clipboard, read by the
+// program's own reader module, to the filled and repainted window. Two screenshots take turns,
+// so that every paste changes the table. The paste handler is called as the key's shortcut
+// calls it.
+void BM_PasteScreenshot(benchmark::State& state) {
+    TForm1& form = Windows().form1;
+    form.SetCardReader(ModuleCardReader({SETHULP_READER_FOLDER}));
+    const std::array<QByteArray, 2> screenshots = {
+        picturegen::DrawScreenshot(1920, 1080, 1).encoded,
+        picturegen::DrawScreenshot(1920, 1080, 2).encoded};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), screenshots[turn++ % screenshots.size()]);
+        QApplication::clipboard()->setMimeData(data);
+        state.ResumeTiming();
+        form.PastePicture();
+        form.repaint();
+    }
+    // Measured only as it should run: twelve cards found and entered.
+    const QString message = form.findChild<QLabel*>(QStringLiteral("Label4"))->text();
+    if (message != QStringLiteral("Alle 12 kaarten gelezen") &&
+        !message.contains(QStringLiteral(" van de 12 kaarten helemaal gelezen"))) {
+        state.SkipWithError(qPrintable(QStringLiteral("the screenshot was read as: ") + message));
+    }
+}
+BENCHMARK(BM_PasteScreenshot)->Unit(benchmark::kMillisecond);
 
 void BM_BuildThreeWindows(benchmark::State& state) {
     for (auto _ : state) {
