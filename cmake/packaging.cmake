@@ -43,7 +43,8 @@ else()
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    # The fonts the layout was drawn for; the libraries come from the program's own links.
+    # The fonts the layout was drawn for; the libraries (Qt's, and OpenCV's for the picture
+    # reader module) come from what the program and the module link.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 endif()
 include(CPack)

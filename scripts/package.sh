@@ -11,7 +11,8 @@ package=$(ls build/package/sethulp_*.deb)
 echo "built $package"
 
 contents=$(dpkg-deb --contents "$package")
-for file in ./usr/bin/sethulp ./usr/share/applications/sethulp.desktop \
+for file in ./usr/bin/sethulp ./usr/lib/sethulp/sethulp_reader.so \
+    ./usr/share/applications/sethulp.desktop \
     ./usr/share/metainfo/sethulp.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/sethulp.png \
     ./usr/share/icons/hicolor/64x64/apps/sethulp.png \
@@ -29,18 +30,21 @@ appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
 
 depends=$(dpkg-deb --field "$package" Depends)
 echo "depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 fonts-liberation; do
+# Qt's for the program, OpenCV's for the picture reader module, which the program loads itself.
+for needed in libqt6widgets6 libqt6gui6 libopencv-core406 libopencv-imgproc406 fonts-liberation; do
     grep -q "$needed" <<<"$depends" || { echo "not among the dependencies: $needed"; exit 1; }
 done
 
-# Unpacked into a throwaway root, the program finds every library it links.
+# Unpacked into a throwaway root, the program and the module find every library they link.
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb --extract "$package" "$root"
-if ldd "$root/usr/bin/sethulp" | grep -q "not found"; then
-    ldd "$root/usr/bin/sethulp" | grep "not found"
-    exit 1
-fi
+for binary in "$root/usr/bin/sethulp" "$root/usr/lib/sethulp/sethulp_reader.so"; do
+    if ldd "$binary" | grep "not found"; then
+        echo "${binary#"$root"} links a library that is not installed (above)"
+        exit 1
+    fi
+done
 # apt resolves the package and its dependencies (simulated: nothing is installed). It needs
 # the package lists, which a machine that had everything installed may not have fetched yet.
 if ! compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
