@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Starts the real program on a virtual X display with an accessibility bus of its own, as a
-# desktop with a screen reader runs it, and reads it over AT-SPI (screenreader_check.py).
-# Usage: check_screen_reader.sh PROGRAM
+# desktop with a screen reader runs it, and reads it over AT-SPI (screenreader_check.py, or
+# another check given with its arguments).
+# Usage: check_screen_reader.sh PROGRAM [CHECK.py [ARGUMENT...]]
 set -eu
 program=$1
-check=$(dirname "$0")/screenreader_check.py
+check=${2:-$(dirname "$0")/screenreader_check.py}
+shift $(($# < 2 ? $# : 2))
 source "$(dirname "$0")/../../scripts/virtual-display.sh" 1920x1200
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # Qt exposes its accessibility tree when a screen reader is on; this says it is.
@@ -24,10 +26,12 @@ dbus-run-session -- sh -c '
     done
     "$1" >/dev/null 2>&1 &
     program=$!
+    check=$2
+    shift 2
     status=0
-    /usr/bin/python3 "$2" || status=$?
+    /usr/bin/python3 "$check" "$@" || status=$?
     kill "$program" "$bus" 2>/dev/null
-    exit "$status"' check "$program" "$check" >"$output" 2>&1 || status=$?
+    exit "$status"' check "$program" "$check" "$@" >"$output" 2>&1 || status=$?
 # The buses' own chatter is left out.
 grep -v -e "dbus-daemon" -e "SpiRegistry" "$output" || true
 exit "$status"

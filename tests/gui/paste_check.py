@@ -1,0 +1,88 @@
+# SPDX-License-Identifier: MIT
+"""Pastes a picture into the running program as a user does, with the picture on the X
+clipboard and Ctrl+V pressed in the main window, and reads the card table over AT-SPI: every
+value shown must be the true one (a value the reader was not sure of stays empty), and the
+message line must say that twelve cards were read.
+Usage: paste_check.py PICTURE.png TRUTH.txt"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+VALUE_TEXTS = [["één", "twee", "drie"], ["rood", "groen", "blauw"], ["ovaal", "ruit", "golf"],
+               ["open", "half", "vol"]]
+
+
+def find_application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(300):
+        for application in desktop:
+            if application is not None and application.name == name:
+                return application
+        time.sleep(0.1)
+    sys.exit(f"no application {name} on the accessibility bus")
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        if child.getRoleName() != "table":
+            yield from descendants(child)
+
+
+def true_values(truth_file):
+    """The value indices of each card, in reading order, from the truth file's lines."""
+    cards = []
+    with open(truth_file, encoding="utf-8") as lines:
+        for line in lines:
+            found = re.search(r"values (\d) (\d) (\d) (\d)", line)
+            if found:
+                cards.append([int(index) for index in found.groups()])
+    return cards
+
+
+picture, truth_file = sys.argv[1], sys.argv[2]
+truth = true_values(truth_file)
+application = find_application("sethulp")
+controls = list(descendants(application))
+card_table = next(c for c in controls if c.getRoleName() == "table" and c.name == "kaarten op tafel")
+message = next(c for c in controls if c.getRoleName() == "label" and c.description == "melding")
+
+# xclip serves the clipboard from the background until another program takes it.
+with open(picture, "rb") as data:
+    subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-i"], stdin=data,
+                   check=True)
+window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Set$"],
+                        capture_output=True, text=True, check=True, timeout=20).stdout.split()[0]
+subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False, timeout=10)
+subprocess.run(["xdotool", "key", "--window", window, "ctrl+v"], check=True, timeout=10)
+
+deadline = time.monotonic() + 20
+while time.monotonic() < deadline and "kaarten" not in message.name:
+    time.sleep(0.1)
+
+failures = []
+said = message.name
+if not (said == "Alle 12 kaarten gelezen" or " van de 12 kaarten helemaal gelezen" in said):
+    failures.append(f"the message line reads {said!r}")
+grid = card_table.queryTable()
+shown = 0
+for card in range(1, 13):
+    number = grid.getAccessibleAt(card, 0).name
+    if number != str(card):
+        failures.append(f"row {card} is numbered {number!r}")
+    for attribute in range(4):
+        text = grid.getAccessibleAt(card, attribute + 1).name
+        expected = VALUE_TEXTS[attribute][truth[card - 1][attribute]]
+        if text not in ("", expected):
+            failures.append(f"card {card}, attribute {attribute + 1}: {text!r}, truly {expected!r}")
+        shown += 1 if text else 0
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print(f"pasted over the X clipboard: {shown} of 48 values read, all of them right; {said!r}")
