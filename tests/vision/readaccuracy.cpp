@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     std::printf("%-28s %6s %6s %6s %6s %6s %6s %6s %6s\n", "style", "tables", "cards", "whole",
                 "empty", "wrong", "missed", "extra", "order");
     ReadingScore total;
+    qint64 drawingNanoseconds = 0;
     qint64 readingNanoseconds = 0;
     bool styleFound = false;
     for (const TableStyle& style : TableStyles()) {
@@ -125,12 +126,14 @@ int main(int argc, char** argv) {
         ReadingScore styleScore;
         for (int seed = firstSeed; seed <= lastSeed; ++seed) {
             const auto seedValue = static_cast<std::uint32_t>(seed);
+            QElapsedTimer timer;
+            timer.start();
             const DrawnTable table = DrawTable(style, seedValue);
+            drawingNanoseconds += timer.nsecsElapsed();
             const sethulp::vision::PixelView view{table.picture.constBits(), table.picture.width(),
                                                   table.picture.height(),
                                                   table.picture.bytesPerLine()};
-            QElapsedTimer timer;
-            timer.start();
+            timer.restart();
             const std::vector<CardRead> reads = sethulp::vision::ReadCards(view);
             readingNanoseconds += timer.nsecsElapsed();
             const ReadingScore score = ScoreReading(table.cards, reads);
@@ -151,7 +154,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     PrintRow("total", total);
-    std::printf("reading took %.2f s in all\n", static_cast<double>(readingNanoseconds) / 1e9);
+    std::printf("drawing took %.2f s, reading %.2f s\n",
+                static_cast<double>(drawingNanoseconds) / 1e9,
+                static_cast<double>(readingNanoseconds) / 1e9);
     std::printf("%s\n", Verdict(total).c_str());
     return total.Perfect() ? 0 : 1;
 }
