@@ -90,7 +90,7 @@ PageLayout Arrange(const TableStyle& style, const PagePlan& plan, const CardLook
     const double tableLeft = margin + (plan.setsOnLeft ? sets.width() + setsGap : 0);
     const double setsLeft = plan.setsOnLeft ? margin : tableLeft + table.width() + setsGap;
     // A few pixels of jitter, as pages place their cards on whole pixels of their own.
-    const double jitter = std::min(2.0, std::min(gapX, gapY) / 4);
+    const double jitter = std::min(2.0 / style.scale, std::min(gapX, gapY) / 4);
     for (int row = 0; row < style.rows; ++row) {
         for (int column = 0; column < style.columns; ++column) {
             layout.cards.emplace_back(QPointF(tableLeft + column * (layout.card.width() + gapX) +

@@ -160,7 +160,7 @@ void PaintWindowFrame(QPainter& painter, const QRectF& page, double titleHeight,
 }
 
 QStringList ChooseTextLines(int count, Randomness& randomness) {
-    const QStringList texts{
+    QStringList texts{
         QStringLiteral("Zoek alle sets tussen de kaarten hieronder."),
         QStringLiteral("Een set is drie kaarten waarop elke eigenschap gelijk of telkens "
                        "anders is."),
@@ -170,8 +170,8 @@ QStringList ChooseTextLines(int count, Randomness& randomness) {
         QStringLiteral("Nieuwe puzzel om middernacht"),
     };
     QStringList lines;
-    for (int line = 0; line < count; ++line) {
-        lines << texts[randomness.Index(static_cast<int>(texts.size()))];
+    for (int line = 0; line < count && !texts.isEmpty(); ++line) {
+        lines << texts.takeAt(randomness.Index(static_cast<int>(texts.size())));
     }
     return lines;
 }
