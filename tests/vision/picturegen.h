@@ -62,7 +62,7 @@ struct TableStyle {
     Orientation orientation = Orientation::Either;
     int columns = 4;
     int rows = 3;
-    // The third colour with red and green: purple, violet or blue.
+    // Red, green and a third colour (purple, violet or blue), in the deck's order.
     std::array<QRgb, 3> colours{0xE41E26, 0x00A651, 0x800080};
 
     // Sizes are shares of the card's short side unless said otherwise.
@@ -89,7 +89,7 @@ struct TableStyle {
     bool pageText = false;     // lines of text above the table
     bool controls = false;     // buttons and an input box below the table
     int foundSets = 0;         // groups of three smaller cards beside the table
-    QSize screen{};  // a whole screen (logical pixels) with the page in it; or cropped to it
+    QSize screen{};  // a whole screen (logical pixels) with the page in it; empty: just the page
 };
 
 // The table of styles, each with a unique name made of lower-case letters, digits and hyphens.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The generator's pictures agree with their truth, and the runner scores a reading as it should.
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
@@ -150,6 +151,9 @@ void PictureGenTest::everyStyleDrawsItsTruth_data() {
     for (std::size_t index = 0; index < styles.size(); ++index) {
         const QString name = QString::fromStdString(styles[index].name);
         QVERIFY2(!names.contains(name), qPrintable(name + " named twice"));
+        // The name becomes part of file names.
+        QVERIFY2(QRegularExpression(QStringLiteral("^[a-z0-9-]+$")).match(name).hasMatch(),
+                 qPrintable(name));
         names.insert(name);
         QTest::newRow(styles[index].name.c_str()) << static_cast<int>(index);
     }
