@@ -32,6 +32,16 @@ std::unique_ptr<Ui::TForm1> LoadLayout(TForm1& window) {
     return ui;
 }
 
+// What a screen reader says after a check that found sets: the message line stays blank then,
+// and the result table shows at most ten sets, so "ten" means "ten or more".
+QString SetsFoundText(int count) {
+    if (count >= kResultTableColumns) {
+        return QStringLiteral("%1 of meer sets gevonden").arg(kResultTableColumns);
+    }
+    return count == 1 ? QStringLiteral("1 set gevonden")
+                      : QStringLiteral("%1 sets gevonden").arg(count);
+}
+
 // The position of the value button that writes `valueIndex` of an attribute: the buttons run
 // in another order than the values for the fill.
 int PositionOfValue(int attribute, int valueIndex) {
@@ -158,7 +168,10 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button0Click() {
-    FindSets(tables_);
+    const FoundSets found = FindSets(tables_);
+    if (found.searched) {
+        announcer_->Announce(found.count == 0 ? ui_->Label4->text() : SetsFoundText(found.count));
+    }
 }
 
 void TForm1::Button145Click() {

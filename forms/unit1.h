@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "forms/announcer.h"
 #include "forms/cardreader.h"
 #include "forms/picturemessages.h"
 #include "forms/valuebuttons.h"
@@ -50,7 +51,7 @@ class TForm1 final : public QMainWindow {
 
     // Builds the deck, once, when the window is made.
     void FormCreate();
-    // "Controle": searches the card table for sets.
+    // "Controle": searches the card table for sets and tells a screen reader the answer.
     void Button0Click();
     // "met deze knop": deals twelve cards at random.
     void Button145Click();
@@ -92,6 +93,7 @@ class TForm1 final : public QMainWindow {
     DealClock dealClock_ = MillisecondsSinceMidnightUtc;
     HelpWindow* infoWindow_ = nullptr;
     HelpWindow* examplesWindow_ = nullptr;
+    Announcer* announcer_ = new Announcer(*this);
     CardReader cardReader_ = ModuleCardReader(ReaderModuleFolders());
     QMenu* cardTableMenu_ = nullptr;
     QAction* pasteItem_ = nullptr;

@@ -50,6 +50,7 @@ FoundSets FindSets(Tables tables) {
     if (tables.cardTable.Cell(1, 1).empty()) {
         return written;
     }
+    written.searched = true;
     tables.messageLine.SetText(kBlank);
 
     const TableCards cards(tables.cardTable);

@@ -33,7 +33,8 @@ bool IsSet(const TableCards& cards, int i, int j, int k);
 // each, in rising order. Held in place, so that a search allocates nothing.
 struct FoundSets {
     std::array<std::array<int, 3>, kResultTableColumns> sets{};
-    int count = 0;  // the columns written, at most ten
+    int count = 0;          // the columns written, at most ten
+    bool searched = false;  // false when card 1's count was empty and nothing was searched
 };
 
 // Numbers and blanks the result table; then, when card 1 has a count, clears the message

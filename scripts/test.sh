@@ -7,11 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # The checks' own tools: the formatter, valgrind and strace, a virtual X display with xdotool
 # and xprop for the real program, a session bus with AT-SPI and its Python binding to read the
-# program as a screen reader does, the validators of the desktop files, and `file`, which the
-# Debian packager needs.
+# program as a screen reader does, the Orca screen reader to hear it, the validators of the
+# desktop files, and `file`, which the Debian packager needs.
 # xclip puts a picture on the virtual display's clipboard.
 scripts/setup.sh clang-format valgrind strace xvfb xdotool xclip x11-utils dbus-daemon \
-    at-spi2-core python3-pyatspi desktop-file-utils appstream file git
+    at-spi2-core python3-pyatspi orca desktop-file-utils appstream file git
 scripts/check-format.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --timeout 600

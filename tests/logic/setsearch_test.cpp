@@ -79,7 +79,7 @@ TEST(FindSets, GuardLeavesTheMessageAndWritesOnlyNumbersAndBlanks) {
         tables.messageLine.SetText(message);
         const std::string cardsBefore = test::Dump(tables.cardTable);
 
-        FindSets(tables.View());
+        EXPECT_FALSE(FindSets(tables.View()).searched);
 
         std::string expected = kResultHeadings;
         for (int row = 1; row <= 12; ++row) {
@@ -107,7 +107,7 @@ TEST(FindSets, DeckCardsOneToThreeFillColumnZero) {
 TEST(FindSets, NoSetAmongTwelveSaysGeenSet) {
     MemoryTables tables;
     LayCards(tables.cardTable, kNoSetBoard);
-    FindSets(tables.View());
+    EXPECT_TRUE(FindSets(tables.View()).searched);
     EXPECT_EQ(ResultColumns(tables.resultTable), Padded({}));
     EXPECT_EQ(tables.resultTable.Cell(9, 0), "10");
     EXPECT_EQ(tables.messageLine.Text(), "geen set");
