@@ -60,8 +60,9 @@ press() {
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
-# Orca's role names in English, whatever the machine's language.
-LC_ALL=C.UTF-8 orca --user-prefs "$home/orca" --debug-file "$log" >/dev/null 2>&1 &
+# Orca's role names in English, whatever the machine's language. Orca runs once per user: where
+# the user's own runs, this one says so and ends.
+LC_ALL=C.UTF-8 orca --user-prefs "$home/orca" --debug-file "$log" &
 pids+=($!)
 wait_for_log "ORCA: Startup complete"
 "$program" >/dev/null 2>&1 &
