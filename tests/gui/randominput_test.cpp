@@ -3,8 +3,11 @@
 // every event what a user relies on. A failure names the seed and the event, and the row of
 // the seed replays it: randominput_test randomSession:seed-3
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <array>
@@ -94,6 +97,8 @@ class RandomInputTest : public QObject {
   private:
     // Performs one random event and names it in event_.
     void Act();
+    // Ctrl+V with text or a picture on the clipboard; the fake reader finds random cards in it.
+    void Paste();
     void CheckInvariants();
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
     TForm1& Form1() { return windows_->form1; }
@@ -111,6 +116,9 @@ class RandomInputTest : public QObject {
     bool headingsShown_ = false;
     bool resultHeadingsShown_ = false;
     QString event_;
+    CardReading nextReading_;
+    // What the last paste said, which the message line may show until it next changes.
+    QString pasteMessage_;
 };
 
 void RandomInputTest::randomSession_data() {
@@ -127,6 +135,8 @@ void RandomInputTest::randomSession() {
     lastWritten_.fill(std::nullopt);
     headingsShown_ = resultHeadingsShown_ = false;
     Form1().SetDealClock([this] { return static_cast<std::uint32_t>(Pick(86'400'000)); });
+    Form1().SetCardReader([this](const vision::PixelView&) { return nextReading_; });
+    pasteMessage_.clear();
 
     for (int event = 1; event <= kEventsPerSeed; ++event) {
         event_ = QStringLiteral("seed %1, event %2").arg(seed).arg(event);
@@ -152,6 +162,10 @@ void RandomInputTest::Act() {
             ButtonText(attribute, (number - 1) % 3);
         headingsShown_ = headingsShown_ || number <= 3;
     };
+    if (Pick(50) == 0) {
+        Paste();
+        return;
+    }
     const int choice = Pick(100);
 
     if (choice < 30) {
@@ -297,6 +311,55 @@ void RandomInputTest::Act() {
     }
 }
 
+void RandomInputTest::Paste() {
+    auto* data = new QMimeData;
+    const bool picture = Pick(3) != 0;
+    int read = 0;
+    if (picture) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(4, 3, QImage::Format_RGB32).save(&buffer, "PNG");
+        data->setData(QStringLiteral("image/png"), png);
+        nextReading_ = {};
+        nextReading_.cardsSeen = Pick(16);
+        read = std::min(nextReading_.cardsSeen, 12);
+        for (int card = 0; card < nextReading_.cardsSeen; ++card) {
+            vision::CardRead cardRead;
+            for (int& value : cardRead.values) {
+                value = Pick(4) - 1;  // -1: not sure
+            }
+            nextReading_.cards.push_back(cardRead);
+        }
+    } else {
+        data->setText(QStringLiteral("twaalf kaarten"));
+    }
+    QApplication::clipboard()->setMimeData(data);
+    event_ += picture ? QStringLiteral(": Ctrl+V of a picture with %1 cards").arg(read)
+                      : QStringLiteral(": Ctrl+V of text");
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : &Form1(), Qt::Key_V, Qt::ControlModifier);
+    pasteMessage_ = MessageText(Form1());
+    if (!picture) {
+        CHECK_EQ(pasteMessage_, QStringLiteral("Geen afbeelding op het klembord"));
+    } else if (read == 0) {
+        CHECK_EQ(pasteMessage_, QStringLiteral("Geen kaarten gevonden in de afbeelding"));
+    } else {
+        // As RESET and the value buttons of every value read.
+        headingsShown_ = true;
+        lastWritten_.fill(std::nullopt);
+        for (int card = 0; card < read; ++card) {
+            for (int a = 0; a < 4; ++a) {
+                const int value = nextReading_.cards[static_cast<std::size_t>(card)].values[a];
+                if (value >= 0) {
+                    lastWritten_[static_cast<std::size_t>(card * 4 + a)] = kValues[a][value];
+                }
+            }
+        }
+        QVERIFY2(!pasteMessage_.trimmed().isEmpty(), qPrintable(event_));
+    }
+}
+
 void RandomInputTest::CheckInvariants() {
     const QByteArray where = event_.toUtf8();
     const TextGrid& cards = CardGrid(Form1());
@@ -333,7 +396,9 @@ void RandomInputTest::CheckInvariants() {
         QVERIFY2(!written || boldText == *written, where.constData());
     }
     const QString message = MessageText(Form1());
-    QVERIFY2(message.isEmpty() || message == " " || message == "geen set", where.constData());
+    QVERIFY2(
+        message.isEmpty() || message == " " || message == "geen set" || message == pasteMessage_,
+        where.constData());
     int infoWindows = 0, exampleWindows = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         infoWindows += qobject_cast<TForm2*>(window) != nullptr ? 1 : 0;
