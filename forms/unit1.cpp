@@ -226,15 +226,15 @@ void TForm1::PastePicture() {
 void TForm1::ReadPicture(const QMimeData* data, PictureOrigin origin) {
     const Picture picture = PictureFromMimeData(data);
     if (picture.problem != PictureProblem::kNone) {
-        messageLine_.SetText(PictureProblemMessage(picture.problem, origin));
+        TellAboutPicture(PictureProblemMessage(picture.problem, origin));
         return;
     }
     const QImage pixels = ReaderPixels(picture.image);
     const CardReading reading = cardReader_(ViewOf(pixels));
     if (reading.outcome != CardReading::Outcome::kRead) {
-        messageLine_.SetText(ReaderProblemMessage(reading.outcome));
+        TellAboutPicture(ReaderProblemMessage(reading.outcome));
     } else if (reading.cards.empty()) {
-        messageLine_.SetText(ReadingMessage(0, 0));
+        TellAboutPicture(ReadingMessage(0, 0));
     } else {
         EnterCards(reading);
     }
@@ -259,7 +259,12 @@ void TForm1::EnterCards(const CardReading& reading) {
         }
         whole += entered == kAttributeCount ? 1 : 0;
     }
-    messageLine_.SetText(ReadingMessage(reading.cardsSeen, whole));
+    TellAboutPicture(ReadingMessage(reading.cardsSeen, whole));
+}
+
+void TForm1::TellAboutPicture(const std::string& message) {
+    messageLine_.SetText(message);
+    announcer_->Announce(ui_->Label4->text());
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

@@ -82,6 +82,8 @@ class TForm1 final : public QMainWindow {
     void MarkValueButton(int number, bool marked);
     void CreatePasteActions();
     void EnterCards(const CardReading& reading);
+    // Shows what became of a picture on the message line and has a screen reader say it.
+    void TellAboutPicture(const std::string& message);
 
     std::unique_ptr<Ui::TForm1> ui_;
     GridTable cardTable_;

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "forms/announcer.h"
 #include "forms/appearance.h"
 #include "forms/fitlabel.h"
 #include "forms/picturesource.h"
@@ -195,7 +196,8 @@ class PicturePasteTest : public QObject {
     TForm1& Form1() { return windows_->form1; }
     // A dealt, checked table with a few values chosen by hand: a state that any change shows.
     void FillTheTable();
-    // The message line shows `text`, a screen reader reads it, and it stays within the window.
+    // The message line shows `text`, a screen reader reads it and hears it announced, and it stays
+    // within the window.
     void CheckMessage(const QString& text);
     void UseFakeReader(CardReading reading);
     void Drop(QMimeData* data);
@@ -228,6 +230,7 @@ void PicturePasteTest::CheckMessage(const QString& text) {
     auto* label = Form1().findChild<FitLabel*>("Label4");
     QCOMPARE(label->text(), text);
     QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), text);
+    QCOMPARE(Form1().findChild<Announcer*>()->Text(), text);
     QVERIFY2(label->mapTo(&Form1(), label->rect().topRight()).x() < Form1().width(),
              qPrintable(text));
     QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(text));
