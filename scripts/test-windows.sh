@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the Windows program (scripts/build-windows.sh) and checks it under Wine, headless:
-# the logic's and the windows' tests, the main window's frame with the real Windows platform,
-# the real program on a virtual X display under a window manager (its window, a start
-# minimised), and the installer (silent install, the files, the
-# shortcut, the uninstall entry, a start of the installed program, silent uninstall, nothing
-# left behind), and the portable zip's contents.
+# the logic's, the windows' and the picture reader's tests, the main window's frame with the
+# real Windows platform, the real program on a virtual X display under a window manager (its
+# window, a start minimised, a picture of a table pasted with Ctrl+V), and the installer (silent
+# install, the files, the shortcut, the uninstall entry, a start of the installed program,
+# silent uninstall, nothing left behind), and the portable zip's contents.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh xvfb xdotool x11-utils openbox
+scripts/setup.sh xvfb xdotool x11-utils openbox xclip imagemagick python3
 scripts/build-windows.sh
 source scripts/wine-prefix.sh
 echo "Wine: $(wine --version)"
@@ -53,6 +53,38 @@ sleep 2
 xprop -id "$window" WM_STATE | grep -q 'window state: Iconic' ||
     { echo "start /min did not start the program minimised"; exit 1; }
 echo "start /min: the window starts minimised"
+wineserver -k
+wineserver -w
+
+# A drawn screenshot of a window with a table of 12 cards on the clipboard, as a screenshot tool
+# puts it there: Wine hands the X clipboard's PNG to the program as Windows' "PNG" format. Ctrl+V
+# in the real program loads the reader module and fills the card table's 48 value cells.
+pictures=build-windows/paste-pictures
+rm -rf "$pictures"
+mkdir "$pictures"
+wine build-windows/tests/vision/drawtables.exe "$pictures" --tables 1 >/dev/null
+wineserver -w
+window=$(start_and_find build-windows/app/sethulp.exe)
+[[ -n "$window" ]] || { echo "sethulp.exe showed no window titled Set"; exit 1; }
+sleep 2
+import -depth 8 -window "$window" "$pictures/empty.ppm"
+xclip -quiet -selection clipboard -target image/png -in "$pictures/window-seed1.png" \
+    >/dev/null 2>&1 &
+started+=($!)
+xdotool windowactivate --sync "$window" key ctrl+v
+# Reading takes a moment under Wine: look again until the table is filled or time is up.
+for _ in $(seq 30); do
+    sleep 1
+    import -depth 8 -window "$window" "$pictures/pasted.ppm"
+    counts=$(python3 tests/windows/filled_cells.py "$pictures"/{empty,pasted}.ppm)
+    read -r empty pasted <<<"$counts"
+    [[ "$pasted" -eq 48 ]] && break
+done
+[[ "$empty" -eq 0 && "$pasted" -eq 48 ]] || {
+    echo "Ctrl+V: $empty value cells filled before the paste and $pasted after, not 0 and 48"
+    exit 1
+}
+echo "Ctrl+V: a picture of 12 cards on the clipboard filled the card table's 48 value cells"
 wineserver -k
 wineserver -w
 
