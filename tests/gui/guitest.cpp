@@ -2,6 +2,7 @@
 #include "guitest.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -89,6 +90,14 @@ void DoubleClickCell(TextGrid& grid, int column, int row) {
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 void TurnWheel(QWidget& over, int notches) {

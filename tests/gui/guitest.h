@@ -3,6 +3,8 @@
 // act on them as a user does and to read what a user sees.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,9 @@ void ClickCell(TextGrid& grid, int column, int row, Qt::MouseButton button = Qt:
 
 // A double click as a window system delivers it: press, release, double click, release.
 void DoubleClickCell(TextGrid& grid, int column, int row);
+
+// A picture encoded in a file format ("PNG", "JPEG", "BMP"), as a clipboard or a file holds it.
+QByteArray Encoded(const QImage& image, const char* format);
 
 // A turn of the mouse wheel over a widget by `notches` (negative: towards the user); over a
 // grid, the wheel reaches its viewport.

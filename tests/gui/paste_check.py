@@ -9,29 +9,10 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+from atspitree import descendants, find_application
 
 VALUE_TEXTS = [["één", "twee", "drie"], ["rood", "groen", "blauw"], ["ovaal", "ruit", "golf"],
                ["open", "half", "vol"]]
-
-
-def find_application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(300):
-        for application in desktop:
-            if application is not None and application.name == name:
-                return application
-        time.sleep(0.1)
-    sys.exit(f"no application {name} on the accessibility bus")
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        if child.getRoleName() != "table":
-            yield from descendants(child)
 
 
 def true_values(truth_file):

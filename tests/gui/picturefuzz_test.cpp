@@ -5,7 +5,6 @@
 // crash or hang the program, and the tables change only when cards were read. The cases come
 // from one seed; a failure names the case and what was done to it.
 #include <QApplication>
-#include <QBuffer>
 #include <QMimeData>
 #include <QTest>
 #include <random>
@@ -23,14 +22,6 @@ constexpr std::uint32_t kSeed = 20261214;
 // The smallest GIF: one white pixel, as drawing programs write it. Qt writes no GIF.
 const QByteArray kGif = QByteArray::fromHex(
     "4749463839610100010080000000ffffff00000021f90401000000002c00000000010001000002024401003b");
-
-QByteArray Encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 std::uint32_t Crc32(const char* data, qsizetype size) {
     std::uint32_t crc = 0xFFFFFFFFu;

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMenu>
@@ -58,14 +57,6 @@ std::vector<vision::CardRead> Cards(const QString& written) {
 
 CardReading Read(const QString& written, int seen) {
     return {CardReading::Outcome::kRead, Cards(written), seen};
-}
-
-QByteArray Encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 QImage SmallPicture() {

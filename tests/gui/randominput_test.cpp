@@ -3,7 +3,6 @@
 // every event what a user relies on. A failure names the seed and the event, and the row of
 // the seed replays it: randominput_test randomSession:seed-3
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
@@ -316,11 +315,8 @@ void RandomInputTest::Paste() {
     const bool picture = Pick(3) != 0;
     int read = 0;
     if (picture) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QImage(4, 3, QImage::Format_RGB32).save(&buffer, "PNG");
-        data->setData(QStringLiteral("image/png"), png);
+        data->setData(QStringLiteral("image/png"),
+                      Encoded(QImage(4, 3, QImage::Format_RGB32), "PNG"));
         nextReading_ = {};
         nextReading_.cardsSeen = Pick(16);
         read = std::min(nextReading_.cardsSeen, 12);

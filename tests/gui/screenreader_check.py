@@ -9,24 +9,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-
-def find_application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(300):
-        for application in desktop:
-            if application is not None and application.name == name:
-                return application
-        time.sleep(0.1)
-    sys.exit(f"no application {name} on the accessibility bus")
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        if child.getRoleName() != "table":
-            yield from descendants(child)
+from atspitree import descendants, find_application
 
 
 def cell_name(table, row, column):
