@@ -4,7 +4,7 @@
 # the logic's, the windows' and the picture reader's tests, the main window's frame with the
 # real Windows platform, the real program on a virtual X display under a window manager (its
 # window, a start minimised, a picture of a table pasted with Ctrl+V), and the installer (silent
-# install, the files, the shortcut, the uninstall entry, a start of the installed program,
+# install, the files, the shortcut, the uninstall entry, a paste into the installed program,
 # silent uninstall, nothing left behind), and the portable zip's contents.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,39 +58,45 @@ wineserver -w
 
 # A drawn screenshot of a window with a table of 12 cards on the clipboard, as a screenshot tool
 # puts it there: Wine hands the X clipboard's PNG to the program as Windows' "PNG" format. Ctrl+V
-# in the real program loads the reader module and fills the card table's 48 value cells.
+# in the real program loads the reader module beside it and fills the card table's 48 value
+# cells, counted in screenshots before and after.
 pictures=build-windows/paste-pictures
 rm -rf "$pictures"
 mkdir "$pictures"
 wine build-windows/tests/vision/drawtables.exe "$pictures" --tables 1 >/dev/null
 wineserver -w
-window=$(start_and_find build-windows/app/sethulp.exe)
-[[ -n "$window" ]] || { echo "sethulp.exe showed no window titled Set"; exit 1; }
-sleep 2
-import -depth 8 -window "$window" "$pictures/empty.ppm"
 xclip -quiet -selection clipboard -target image/png -in "$pictures/window-seed1.png" \
     >/dev/null 2>&1 &
 started+=($!)
-xdotool windowactivate --sync "$window" key ctrl+v
-# Reading takes a moment under Wine: look again until the table is filled or time is up.
-for _ in $(seq 30); do
-    sleep 1
-    import -depth 8 -window "$window" "$pictures/pasted.ppm"
-    counts=$(python3 tests/windows/filled_cells.py "$pictures"/{empty,pasted}.ppm)
-    read -r empty pasted <<<"$counts"
-    [[ "$pasted" -eq 48 ]] && break
-done
-[[ "$empty" -eq 0 && "$pasted" -eq 48 ]] || {
-    echo "Ctrl+V: $empty value cells filled before the paste and $pasted after, not 0 and 48"
-    exit 1
+# Starts a Windows program, pastes into it and checks that its card table filled.
+check_paste() {
+    local window empty pasted counts
+    window=$(start_and_find "$1")
+    [[ -n "$window" ]] || { echo "$1 showed no window titled Set"; exit 1; }
+    sleep 2
+    import -depth 8 -window "$window" "$pictures/empty.ppm"
+    xdotool windowactivate --sync "$window" key ctrl+v
+    # Reading takes a moment under Wine: look again until the table is filled or time is up.
+    for _ in $(seq 30); do
+        sleep 1
+        import -depth 8 -window "$window" "$pictures/pasted.ppm"
+        counts=$(python3 tests/windows/filled_cells.py "$pictures"/{empty,pasted}.ppm)
+        read -r empty pasted <<<"$counts"
+        [[ "$pasted" -eq 48 ]] && break
+    done
+    [[ "$empty" -eq 0 && "$pasted" -eq 48 ]] || {
+        echo "Ctrl+V in $1: $empty value cells filled before and $pasted after, not 0 and 48"
+        exit 1
+    }
+    echo "Ctrl+V in $1: the picture on the clipboard filled the card table's 48 value cells"
 }
-echo "Ctrl+V: a picture of 12 cards on the clipboard filled the card table's 48 value cells"
+check_paste build-windows/app/sethulp.exe
 wineserver -k
 wineserver -w
 
 echo "packages: $(cd build-windows/package && ls -s --block-size=K sethulp-*-win64.*)"
 cmake -E tar tf build-windows/package/sethulp-*-win64.zip >build-windows/zip-contents
-for file in sethulp.exe LICENSE.txt LICENTIES.txt LEESMIJ.txt; do
+for file in sethulp.exe sethulp_reader.dll LICENSE.txt LICENTIES.txt LEESMIJ.txt; do
     grep -q "/$file\$" build-windows/zip-contents || { echo "the zip lacks $file"; exit 1; }
 done
 # LICENTIES.txt names every library and object file linked into each program and library that
@@ -111,7 +117,7 @@ installer=$(ls build-windows/package/sethulp-*-win64.exe)
 wine "$installer" /S
 wineserver -w
 folder="$WINEPREFIX/drive_c/Program Files/sethulp"
-for file in sethulp.exe LICENSE.txt LICENTIES.txt LEESMIJ.txt Uninstall.exe; do
+for file in sethulp.exe sethulp_reader.dll LICENSE.txt LICENTIES.txt LEESMIJ.txt Uninstall.exe; do
     [[ -f "$folder/$file" ]] || { echo "not installed: $file"; exit 1; }
 done
 scripts/windows-notices.py check "$folder/LICENTIES.txt" "${maps[@]}"
@@ -120,8 +126,7 @@ shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Set-hulp.lnk' 
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\sethulp'
 wine reg query "$uninstall_key" /v UninstallString >/dev/null ||
     { echo "no entry in Add/Remove Programs"; exit 1; }
-window=$(start_and_find 'C:\Program Files\sethulp\sethulp.exe')
-[[ -n "$window" ]] || { echo "the installed program showed no window"; exit 1; }
+check_paste 'C:\Program Files\sethulp\sethulp.exe'
 wineserver -k; wineserver -w
 wine "$folder/Uninstall.exe" /S
 wineserver -w
@@ -129,4 +134,4 @@ if [[ -e "$folder" || -e "$shortcut" ]] || wine reg query "$uninstall_key" >/dev
     echo "the uninstaller left something behind"
     exit 1
 fi
-echo "installer: installed, started, uninstalled; nothing left behind"
+echo "installer: installed, started, a picture pasted, uninstalled; nothing left behind"
