@@ -47,7 +47,7 @@ if [[ -f "$prefix/configuration" && "$(cat "$prefix/configuration")" == "$config
     exit 0
 fi
 
-echo "Building OpenCV for Windows into $prefix (about 5 minutes on two cores)" >&2
+echo "Building OpenCV for Windows into $prefix (about 6 minutes on two idle cores)" >&2
 work=$cache/opencv-work
 # A build of the same configuration that was cut off goes on where it stopped.
 if [[ ! -f "$work/configuration" || "$(cat "$work/configuration")" != "$configuration" ]]; then
