@@ -2,15 +2,125 @@
 #include "vision/cardreading.h"
 
 #include <algorithm>
+#include <opencv2/imgproc.hpp>
+
+#include "vision/attributes.h"
+#include "vision/cardfinding.h"
+#include "vision/figures.h"
 
 namespace sethulp::vision {
+namespace {
+
+// Cards of one size: each within this share of the largest one's long side.
+constexpr double kSameSize = 0.8;
+// The cards that count are the largest size of which the picture holds at least this many; a
+// single large white panel with a coloured mark on it does not outweigh a table of cards.
+constexpr std::size_t kLeastCardsOfASize = 3;
+
+struct FoundCard {
+    cv::Rect box;
+    CardRead read;
+};
+
+bool Overlap(const cv::Rect& a, const cv::Rect& b) {
+    const double shared = (a & b).area();
+    return shared > 0.2 * std::min(a.area(), b.area());
+}
+
+int LongSide(const cv::Rect& box) {
+    return std::max(box.width, box.height);
+}
+
+// Each card from the strictest level that shows it whole; a looser level may merge it with
+// its neighbours or its background.
+std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
+    std::vector<FoundCard> cards;
+    for (const CardCandidate& candidate : FindCardCandidates(bgra)) {
+        const bool known = std::any_of(cards.begin(), cards.end(), [&](const FoundCard& card) {
+            return Overlap(card.box, candidate.box);
+        });
+        if (known) {
+            continue;
+        }
+        const std::optional<CardFigures> figures = FindFigures(bgra, candidate);
+        if (!figures) {
+            continue;
+        }
+        CardRead read;
+        read.values = {ReadCount(*figures), ReadColour(*figures), ReadShape(*figures),
+                       ReadFill(*figures)};
+        const cv::Rect& box = candidate.box;
+        read.where = {box.x, box.y, box.width, box.height};
+        cards.push_back({box, read});
+    }
+    return cards;
+}
+
+// The cards of the largest size that occurs at least kLeastCardsOfASize times (or of the
+// largest size at all, when no size occurs that often).
+std::vector<FoundCard> LargestOfASize(std::vector<FoundCard> cards) {
+    std::sort(cards.begin(), cards.end(), [](const FoundCard& a, const FoundCard& b) {
+        return LongSide(a.box) > LongSide(b.box);
+    });
+    std::vector<FoundCard> chosen;
+    for (std::size_t first = 0; first < cards.size();) {
+        std::size_t end = first;
+        while (end < cards.size() &&
+               LongSide(cards[end].box) >= kSameSize * LongSide(cards[first].box)) {
+            ++end;
+        }
+        if (chosen.empty() || end - first >= kLeastCardsOfASize) {
+            chosen.assign(cards.begin() + static_cast<std::ptrdiff_t>(first),
+                          cards.begin() + static_cast<std::ptrdiff_t>(end));
+            if (end - first >= kLeastCardsOfASize) {
+                break;
+            }
+        }
+        first = end;
+    }
+    return chosen;
+}
+
+// Rows from top to bottom, each from left to right; a card belongs to a row when its middle
+// lies within half a card's height of the middle of the row's first card.
+std::vector<CardRead> InReadingOrder(std::vector<FoundCard> cards) {
+    auto middleY = [](const FoundCard& card) { return card.box.y + card.box.height / 2.0; };
+    std::sort(cards.begin(), cards.end(),
+              [&](const FoundCard& a, const FoundCard& b) { return middleY(a) < middleY(b); });
+    std::vector<CardRead> ordered;
+    for (std::size_t first = 0; first < cards.size();) {
+        std::size_t end = first + 1;
+        while (end < cards.size() &&
+               middleY(cards[end]) - middleY(cards[first]) <= cards[first].box.height / 2.0) {
+            ++end;
+        }
+        std::sort(cards.begin() + static_cast<std::ptrdiff_t>(first),
+                  cards.begin() + static_cast<std::ptrdiff_t>(end),
+                  [](const FoundCard& a, const FoundCard& b) { return a.box.x < b.box.x; });
+        for (std::size_t i = first; i < end; ++i) {
+            ordered.push_back(cards[i].read);
+        }
+        first = end;
+    }
+    return ordered;
+}
+
+}  // namespace
 
 bool CardRead::Whole() const {
     return std::none_of(values.begin(), values.end(), [](int value) { return value == kNotSure; });
 }
 
-std::vector<CardRead> ReadCards(const PixelView& /*picture*/) {
-    return {};
+std::vector<CardRead> ReadCards(const PixelView& picture) {
+    if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0 ||
+        picture.bytesPerLine < 4 * static_cast<std::ptrdiff_t>(picture.width)) {
+        return {};
+    }
+    // OpenCV only reads through this header; the caller's pixels are never written.
+    const cv::Mat bgra(picture.height, picture.width, CV_8UC4,
+                       const_cast<std::uint8_t*>(picture.pixels),
+                       static_cast<std::size_t>(picture.bytesPerLine));
+    return InReadingOrder(LargestOfASize(FindCards(bgra)));
 }
 
 }  // namespace sethulp::vision

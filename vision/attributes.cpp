@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: MIT
+#include "vision/attributes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+
+#include "vision/cardreading.h"
+
+namespace sethulp::vision {
+namespace {
+
+// Equal figures: each has at least this share of the largest one's area and length.
+constexpr double kLeastAreaRatio = 0.7;
+constexpr double kLeastLengthRatio = 0.8;
+// Figures stand side by side across their long axis: the line between two centres makes at
+// most this cosine with that axis.
+constexpr double kMostAxisCosine = 0.35;
+
+// Hue bands in degrees; the gaps between them (orange, cyan, pink) are not sure.
+struct HueBand {
+    double from;
+    double to;
+};
+constexpr std::array<HueBand, 3> kHueBands = {{{335.0, 22.0}, {75.0, 170.0}, {200.0, 318.0}}};
+// At least this share of the strong pixels must fall into one band.
+constexpr double kLeastHueShare = 0.85;
+constexpr int kLeastColourPixels = 12;
+
+// A wave's hollows reach at least this deep, as a share of the figure's thickness; an oval's
+// and a diamond's outline has none deeper than the lower bound.
+constexpr double kWaveHollow = 0.10;
+constexpr double kStraightHollow = 0.06;
+constexpr double kWaveMostSolidity = 0.91;
+// A hollow along a side: the hull's edge across it runs within this cosine of the figure's axis.
+constexpr double kHollowAlongSide = 0.7;
+constexpr double kStraightLeastSolidity = 0.92;
+// A diamond fills half of its rectangle, an oval (stadium or ellipse) four fifths.
+constexpr double kDiamondMostFill = 0.63;
+constexpr double kOvalLeastFill = 0.73;
+
+// The colour inside a figure against the colour of its outline.
+constexpr double kOpenMost = 0.08;
+constexpr double kShadedLeast = 0.13;
+constexpr double kShadedMost = 0.70;
+constexpr double kSolidLeast = 0.80;
+// Dense hatching is nearly as strong as a solid fill, but shows light pixels between its lines:
+// a solid fill has almost none.
+constexpr double kLightPixel = 0.55;
+constexpr double kDenseShadingMost = 0.9;
+constexpr double kDenseShadingLight = 0.15;
+constexpr double kSolidMostLight = 0.04;
+// A solid figure is as strong at its edge as inside; a tint inside a strong outline is not.
+constexpr double kSolidEdge = 1.25;
+// Where the outline ends: the first ring inside the figure whose colour falls below this share
+// of the colour at the edge.
+constexpr double kOutlineEnd = 0.5;
+constexpr int kLeastInsidePixels = 6;
+// The outline's strongest ring lies within this many pixels of the figure's edge.
+constexpr int kOutlineSearch = 3;
+
+bool InBand(double hue, const HueBand& band) {
+    return band.from <= band.to ? hue >= band.from && hue <= band.to
+                                : hue >= band.from || hue <= band.to;
+}
+
+// All figures gave the same answer, or kNotSure.
+template <typename ReadOne>
+int Agreed(const CardFigures& card, ReadOne readOne) {
+    int agreed = kNotSure;
+    for (const Figure& figure : card.figures) {
+        const int value = readOne(figure);
+        if (value == kNotSure || (agreed != kNotSure && value != agreed)) {
+            return kNotSure;
+        }
+        agreed = value;
+    }
+    return agreed;
+}
+
+int ShapeOf(const Figure& figure) {
+    const double thickness = figure.thickness;
+    if (figure.outline.size() < 4 || thickness <= 0) {
+        return kNotSure;
+    }
+    std::vector<int> hullIndices;
+    cv::convexHull(figure.outline, hullIndices, false, false);
+    std::vector<cv::Point> hull;
+    cv::convexHull(figure.outline, hull);
+    const double solidity = figure.area / std::max(1.0, cv::contourArea(hull));
+    double hollow = 0;
+    if (hullIndices.size() >= 3) {
+        std::vector<cv::Vec4i> defects;
+        try {
+            cv::convexityDefects(figure.outline, hullIndices, defects);
+        } catch (const cv::Exception&) {
+            // A self-touching outline (possible in a damaged picture) has no defects to read.
+            return kNotSure;
+        }
+        for (const cv::Vec4i& defect : defects) {
+            // A wave's hollows lie along its sides; a notch at an end (two figures side by
+            // side, touching) spans across the figure and is not counted.
+            const cv::Point2d chord = figure.outline[static_cast<std::size_t>(defect[1])] -
+                                      figure.outline[static_cast<std::size_t>(defect[0])];
+            const bool alongSide =
+                std::abs(chord.dot(figure.axis)) >= kHollowAlongSide * std::hypot(chord.x, chord.y);
+            if (alongSide) {
+                hollow = std::max(hollow, defect[3] / 256.0);
+            } else if (defect[3] / 256.0 > kStraightHollow * thickness) {
+                return kNotSure;
+            }
+        }
+    }
+    hollow /= thickness;
+    const double fill = figure.area / (figure.length * thickness);
+    if (hollow >= kWaveHollow && solidity <= kWaveMostSolidity) {
+        return 2;
+    }
+    if (hollow <= kStraightHollow && solidity >= kStraightLeastSolidity) {
+        if (fill <= kDiamondMostFill) {
+            return 1;
+        }
+        if (fill >= kOvalLeastFill) {
+            return 0;
+        }
+    }
+    return kNotSure;
+}
+
+int FillOf(const cv::Mat& strength, const Figure& figure) {
+    const cv::Rect box = cv::boundingRect(figure.outline);
+    cv::Mat shape = cv::Mat::zeros(box.size(), CV_8U);
+    const std::vector<std::vector<cv::Point>> edge = {figure.outline};
+    cv::fillPoly(shape, edge, cv::Scalar(255), cv::LINE_8, 0, -box.tl());
+    // Padded with a ring of outside, which the distance is measured to.
+    cv::copyMakeBorder(shape, shape, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
+    cv::Mat padded;
+    cv::distanceTransform(shape, padded, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    const cv::Mat depth = padded(cv::Rect(1, 1, box.width, box.height));
+
+    // The mean colour of each ring of pixels, by whole pixels from the figure's edge.
+    const int rings = static_cast<int>(figure.thickness / 2) + 2;
+    std::vector<double> sum(static_cast<std::size_t>(rings), 0.0);
+    std::vector<int> count(static_cast<std::size_t>(rings), 0);
+    std::vector<int> light(static_cast<std::size_t>(rings), 0);
+    const cv::Mat part = strength(box);
+    for (int y = 0; y < box.height; ++y) {
+        const auto* ring = depth.ptr<float>(y);
+        const auto* colour = part.ptr<float>(y);
+        for (int x = 0; x < box.width; ++x) {
+            const int r = std::min(rings - 1, static_cast<int>(ring[x]));
+            if (r >= 1) {
+                sum[static_cast<std::size_t>(r)] += colour[x];
+                ++count[static_cast<std::size_t>(r)];
+                light[static_cast<std::size_t>(r)] += colour[x] < kLightPixel ? 1 : 0;
+            }
+        }
+    }
+    auto mean = [&](int r) {
+        const auto slot = static_cast<std::size_t>(r);
+        return count[slot] == 0 ? 0.0 : sum[slot] / count[slot];
+    };
+    // The outline is the strongest ring at the edge and the rings after it that are nearly as
+    // strong; the inside starts one ring after it, past the anti-aliasing between the two.
+    int outline = 1;
+    for (int r = 2; r <= std::min(kOutlineSearch, rings - 1); ++r) {
+        if (mean(r) > mean(outline)) {
+            outline = r;
+        }
+    }
+    int inside = outline + 1;
+    for (int r = outline + 1; r < rings && count[static_cast<std::size_t>(r)] > 0; ++r) {
+        if (mean(r) < kOutlineEnd * mean(outline)) {
+            inside = r + 1;
+            break;
+        }
+    }
+    // The inside must be at least two rings deep: a single ring lies in the outline's blur.
+    if (inside + 1 >= rings || count[static_cast<std::size_t>(inside + 1)] == 0) {
+        return kNotSure;
+    }
+    double insideSum = 0;
+    int insideCount = 0;
+    int insideLight = 0;
+    for (int r = inside; r < rings; ++r) {
+        insideSum += sum[static_cast<std::size_t>(r)];
+        insideCount += count[static_cast<std::size_t>(r)];
+        insideLight += light[static_cast<std::size_t>(r)];
+    }
+    if (insideCount < kLeastInsidePixels) {
+        return kNotSure;
+    }
+    const double colour = insideSum / insideCount;
+    const double lightShare = static_cast<double>(insideLight) / insideCount;
+    if (colour <= kOpenMost) {
+        return 0;
+    }
+    if ((colour >= kShadedLeast && colour <= kShadedMost) ||
+        (colour > kShadedMost && colour <= kDenseShadingMost && lightShare >= kDenseShadingLight)) {
+        return 1;
+    }
+    if (colour >= kSolidLeast && lightShare <= kSolidMostLight &&
+        mean(outline) <= kSolidEdge * colour) {
+        return 2;
+    }
+    return kNotSure;
+}
+
+}  // namespace
+
+int ReadCount(const CardFigures& card) {
+    // A mark of no known shape may be two figures that touch.
+    if (!card.figuresApart || ReadShape(card) == kNotSure) {
+        return kNotSure;
+    }
+    const Figure& largest = card.figures.front();
+    for (const Figure& figure : card.figures) {
+        if (figure.area < kLeastAreaRatio * largest.area ||
+            figure.length < kLeastLengthRatio * largest.length) {
+            return kNotSure;
+        }
+        const cv::Point2d between = figure.centre - largest.centre;
+        const double distance = std::hypot(between.x, between.y);
+        if (distance > 0 && std::abs(between.dot(largest.axis)) > kMostAxisCosine * distance) {
+            return kNotSure;
+        }
+    }
+    return static_cast<int>(card.figures.size()) - 1;
+}
+
+int ReadColour(const CardFigures& card) {
+    cv::Mat hsv;
+    cv::cvtColor(card.bgr, hsv, cv::COLOR_BGR2HSV_FULL);
+    std::array<int, kHueBands.size()> votes{};
+    int total = 0;
+    for (int y = 0; y < hsv.rows; ++y) {
+        const auto* pixel = hsv.ptr<cv::Vec3b>(y);
+        const auto* strong = card.colourMask.ptr<std::uint8_t>(y);
+        for (int x = 0; x < hsv.cols; ++x) {
+            if (strong[x] == 0) {
+                continue;
+            }
+            ++total;
+            const double hue = pixel[x][0] * 360.0 / 256.0;
+            for (std::size_t band = 0; band < kHueBands.size(); ++band) {
+                if (InBand(hue, kHueBands[band])) {
+                    ++votes[band];
+                }
+            }
+        }
+    }
+    if (total < kLeastColourPixels) {
+        return kNotSure;
+    }
+    for (std::size_t band = 0; band < kHueBands.size(); ++band) {
+        if (votes[band] >= kLeastHueShare * total) {
+            return static_cast<int>(band);
+        }
+    }
+    return kNotSure;
+}
+
+int ReadShape(const CardFigures& card) {
+    if (!card.figuresApart) {
+        return kNotSure;
+    }
+    return Agreed(card, ShapeOf);
+}
+
+int ReadFill(const CardFigures& card) {
+    // Inside a mark of no known shape may lie the outlines of two figures that touch.
+    if (!card.figuresApart || ReadShape(card) == kNotSure) {
+        return kNotSure;
+    }
+    const double inkDistance = cv::norm(card.ink - card.white);
+    if (inkDistance <= 0) {
+        return kNotSure;
+    }
+    cv::Mat strength = DistanceFrom(card.bgr, card.white) / inkDistance;
+    return Agreed(card, [&](const Figure& figure) { return FillOf(strength, figure); });
+}
+
+}  // namespace sethulp::vision

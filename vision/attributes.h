@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// Last stage of the reader: each attribute from one measure of the card's figures. Every
+// measure has a band around each boundary in which the answer is kNotSure.
+#pragma once
+
+#include "vision/figures.h"
+
+namespace sethulp::vision {
+
+// 0, 1, 2 for one, two or three equal figures side by side across their long axis.
+int ReadCount(const CardFigures& card);
+// 0 red, 1 green, 2 purple, violet or blue: the hue of the figures' strongest pixels.
+int ReadColour(const CardFigures& card);
+// 0 oval, 1 diamond, 2 wave: how deep the outline's hollows are and how much of its
+// rectangle the figure fills. All figures must agree.
+int ReadShape(const CardFigures& card);
+// 0 outline only, 1 shaded, 2 solid: how much colour lies inside the outline, against the
+// colour of the outline itself. All figures must agree.
+int ReadFill(const CardFigures& card);
+
+}  // namespace sethulp::vision

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#include "vision/cardfinding.h"
+
+#include <algorithm>
+#include <array>
+#include <opencv2/imgproc.hpp>
+
+namespace sethulp::vision {
+namespace {
+
+// Cards are looked for in a copy no longer than this on its long side: an 8K screenshot is
+// searched at a quarter of its pixels, which still leaves the smallest card readable as a
+// region. The figures are read from the full picture.
+constexpr int kLongestSearchSide = 2000;
+// The whiteness levels tried, strictest first.
+constexpr std::array<int, 5> kWhitenessLevels = {245, 228, 208, 182, 150};
+// The smallest card region in searched pixels: a long side of 24.
+constexpr double kSmallestCardArea = 24.0 * 12.0;
+// A card fills its bounding rectangle but for its rounded corners.
+constexpr double kLeastRectangleFill = 0.86;
+// Long side over short side. Cards are usually 1.3 to 1.8; a nearly square card is drawn by
+// some puzzle pages, and two cards merged by a loose level are wider than this.
+constexpr double kLargestAspect = 2.3;
+// A region covering most of the picture is its background, not a card.
+constexpr double kLargestShareOfPicture = 0.7;
+
+bool LooksLikeACard(const std::vector<cv::Point>& outline, double pictureArea) {
+    const double area = cv::contourArea(outline);
+    if (area < kSmallestCardArea || area > kLargestShareOfPicture * pictureArea) {
+        return false;
+    }
+    const cv::RotatedRect rectangle = cv::minAreaRect(outline);
+    const double longSide = std::max(rectangle.size.width, rectangle.size.height);
+    const double shortSide = std::min(rectangle.size.width, rectangle.size.height);
+    return shortSide > 0 && longSide / shortSide <= kLargestAspect &&
+           area / (longSide * shortSide) >= kLeastRectangleFill;
+}
+
+int Depth(const std::vector<cv::Vec4i>& hierarchy, int contour) {
+    int depth = 0;
+    for (int parent = hierarchy[static_cast<std::size_t>(contour)][3]; parent >= 0;
+         parent = hierarchy[static_cast<std::size_t>(parent)][3]) {
+        ++depth;
+    }
+    return depth;
+}
+
+}  // namespace
+
+cv::Mat Whiteness(const cv::Mat& bgra) {
+    std::array<cv::Mat, 4> channels;
+    cv::split(bgra, channels.data());
+    cv::Mat darkest;
+    cv::Mat lightest;
+    cv::min(channels[0], channels[1], darkest);
+    cv::min(darkest, channels[2], darkest);
+    cv::max(channels[0], channels[1], lightest);
+    cv::max(lightest, channels[2], lightest);
+    // darkest - (lightest - darkest), saturated at 0.
+    cv::Mat whiteness;
+    cv::addWeighted(darkest, 2.0, lightest, -1.0, 0.0, whiteness, CV_8U);
+    return whiteness;
+}
+
+std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
+    const int longSide = std::max(bgra.cols, bgra.rows);
+    const double scale = std::min(1.0, static_cast<double>(kLongestSearchSide) / longSide);
+    cv::Mat searched = bgra;
+    if (scale < 1.0) {
+        cv::resize(bgra, searched, cv::Size(), scale, scale, cv::INTER_AREA);
+    }
+    const cv::Mat whiteness = Whiteness(searched);
+    const double pictureArea = static_cast<double>(searched.cols) * searched.rows;
+
+    std::vector<CardCandidate> candidates;
+    cv::Mat light;
+    const cv::Mat passage = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    for (const int level : kWhitenessLevels) {
+        cv::threshold(whiteness, light, level - 1, 255, cv::THRESH_BINARY);
+        // A hairline border lets the card's white touch a white page corner to corner, through
+        // its diagonal steps, and lighter anti-aliased pixels: widened by a pixel, it closes.
+        cv::erode(light, light, passage);
+        std::vector<std::vector<cv::Point>> outlines;
+        std::vector<cv::Vec4i> hierarchy;
+        // Every edge, nested: the outer edges of light regions lie at even depths, their holes
+        // at odd ones. A card on a white page is a light region inside a hole of the page's.
+        cv::findContours(light, outlines, hierarchy, cv::RETR_TREE, cv::CHAIN_APPROX_SIMPLE);
+        for (std::size_t i = 0; i < outlines.size(); ++i) {
+            std::vector<cv::Point>& outline = outlines[i];
+            const bool outerEdge = Depth(hierarchy, static_cast<int>(i)) % 2 == 0;
+            if (!outerEdge || !LooksLikeACard(outline, pictureArea)) {
+                continue;
+            }
+            for (cv::Point& point : outline) {
+                point = cv::Point(cvRound(point.x / scale), cvRound(point.y / scale));
+            }
+            const cv::Rect box = cv::boundingRect(outline) & cv::Rect(0, 0, bgra.cols, bgra.rows);
+            candidates.push_back({std::move(outline), box, level});
+        }
+    }
+    return candidates;
+}
+
+}  // namespace sethulp::vision

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// First stage of the reader: light, nearly rectangular regions that may be cards.
+#pragma once
+
+#include <opencv2/core.hpp>
+#include <vector>
+
+namespace sethulp::vision {
+
+// A region that is light enough and rectangular enough to be a card, in picture pixels.
+struct CardCandidate {
+    std::vector<cv::Point> outline;
+    cv::Rect box;
+    // The whiteness (see Whiteness) that separated it from its surroundings.
+    int level = 0;
+};
+
+// How white each pixel is: its darkest channel less its spread between channels, so that
+// both grey and tinted pixels score lower than the white of a card. One channel, 0..255.
+cv::Mat Whiteness(const cv::Mat& bgra);
+
+// Light regions of card shape, strictest whiteness first. A card on a light background
+// stands apart only at a strict level; one on a dark background at every level, and at a
+// loose level JPEG noise no longer breaks its edge: so the caller takes each card from the
+// first level that shows it. `bgra` is the whole picture.
+std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra);
+
+}  // namespace sethulp::vision

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: MIT
+#include "vision/figures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+
+namespace sethulp::vision {
+namespace {
+
+// The card's edge (its border line, shadow and anti-aliasing) is left out: this share of the
+// short side, and at least two pixels.
+constexpr double kEdgeShare = 0.05;
+constexpr int kLeastEdge = 2;
+// A white card is mostly white: at least this share of its inside.
+constexpr double kLeastWhiteShare = 0.35;
+// The card's white is measured on its whitest pixels: those above this share of its inside.
+constexpr double kWhitestShare = 0.7;
+// A pixel whose channel differs this much from the card's white is ink. A light tint
+// inside a figure may stay below it; the outline around it does not.
+constexpr int kInkDifference = 50;
+// A figure covers at least this share of the card, and specks below this share of the largest
+// mark are noise of the picture's compression.
+constexpr double kLeastFigureShare = 0.008;
+constexpr double kSpeckShare = 0.3;
+// A figure runs across most of the card: its long side is at least this share of the card's
+// short side (letters and icons are smaller).
+constexpr double kLeastFigureLength = 0.3;
+// Figures are coloured: their strongest pixels (those above this share of their ink) spread
+// this much between channels; black or grey marks do not. The share is high because a thin
+// outline around a light tint is a small part of a figure and holds its true colour.
+constexpr double kStrongestShare = 0.97;
+constexpr int kLeastFigureChroma = 45;
+// The pixels that show the figures' colour: at least this share of the strongest chroma.
+constexpr double kColourShare = 0.75;
+constexpr int kMostFigures = 3;
+// A card is oblong when its long side is at least this many times its short side; only then
+// does it tell which way its figures run. A figure runs across it when its long axis makes at
+// most this cosine with the card's long axis, and is no longer than the card is wide.
+constexpr double kOblongCard = 1.15;
+constexpr double kMostAcrossCosine = 0.5;
+// Figures are long and thin: two that touch side by side are thicker than this share of their
+// length.
+constexpr double kMostThickness = 0.7;
+// The erosion that cuts a neck between touching figures, as a share of the thickness, and the
+// least share of the figure that a cut-off part has.
+constexpr double kNeckShare = 0.08;
+constexpr double kNeckPartShare = 0.15;
+
+cv::Mat Chroma(const cv::Mat& bgr) {
+    std::array<cv::Mat, 3> channels;
+    cv::split(bgr, channels.data());
+    cv::Mat darkest;
+    cv::Mat lightest;
+    cv::min(channels[0], channels[1], darkest);
+    cv::min(darkest, channels[2], darkest);
+    cv::max(channels[0], channels[1], lightest);
+    cv::max(lightest, channels[2], lightest);
+    return lightest - darkest;
+}
+
+// The value below which `share` of the masked pixels lie, for an 8-bit picture.
+int Percentile(const cv::Mat& values, const cv::Mat& mask, double share) {
+    std::array<int, 256> counts{};
+    int total = 0;
+    for (int y = 0; y < values.rows; ++y) {
+        const auto* value = values.ptr<std::uint8_t>(y);
+        const auto* inside = mask.ptr<std::uint8_t>(y);
+        for (int x = 0; x < values.cols; ++x) {
+            if (inside[x] != 0) {
+                ++counts[value[x]];
+                ++total;
+            }
+        }
+    }
+    int seen = 0;
+    for (int level = 0; level < 256; ++level) {
+        seen += counts[static_cast<std::size_t>(level)];
+        if (seen >= share * total) {
+            return level;
+        }
+    }
+    return 255;
+}
+
+Figure Measured(std::vector<cv::Point> outline, double area) {
+    const cv::Moments moments = cv::moments(outline);
+    Figure figure;
+    figure.area = area;
+    figure.centre = {moments.m10 / moments.m00, moments.m01 / moments.m00};
+    const double angle = 0.5 * std::atan2(2 * moments.mu11, moments.mu20 - moments.mu02);
+    figure.axis = {std::cos(angle), std::sin(angle)};
+    const cv::Point2d across(-figure.axis.y, figure.axis.x);
+    double alongLeast = 0;
+    double alongMost = 0;
+    double acrossLeast = 0;
+    double acrossMost = 0;
+    for (const cv::Point& point : outline) {
+        const cv::Point2d offset = cv::Point2d(point) - figure.centre;
+        alongLeast = std::min(alongLeast, offset.dot(figure.axis));
+        alongMost = std::max(alongMost, offset.dot(figure.axis));
+        acrossLeast = std::min(acrossLeast, offset.dot(across));
+        acrossMost = std::max(acrossMost, offset.dot(across));
+    }
+    // Pixel centres: the figure reaches half a pixel beyond its outermost ones.
+    figure.length = alongMost - alongLeast + 1;
+    figure.thickness = acrossMost - acrossLeast + 1;
+    if (figure.thickness > figure.length) {
+        std::swap(figure.length, figure.thickness);
+        figure.axis = across;
+    }
+    figure.outline = std::move(outline);
+    return figure;
+}
+
+std::vector<Figure> MarksOnCard(const cv::Mat& ink, double cardArea, double cardShortSide) {
+    std::vector<std::vector<cv::Point>> outlines;
+    cv::findContours(ink, outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    std::vector<Figure> marks;
+    for (std::vector<cv::Point>& outline : outlines) {
+        const double area = cv::contourArea(outline);
+        if (area >= kLeastFigureShare * cardArea) {
+            marks.push_back(Measured(std::move(outline), area));
+        }
+    }
+    std::sort(marks.begin(), marks.end(),
+              [](const Figure& a, const Figure& b) { return a.area > b.area; });
+    if (marks.empty()) {
+        return marks;
+    }
+    const double largest = marks.front().area;
+    std::erase_if(marks,
+                  [largest](const Figure& mark) { return mark.area < kSpeckShare * largest; });
+    if (marks.front().length < kLeastFigureLength * cardShortSide) {
+        marks.clear();
+    }
+    return marks;
+}
+
+// Two figures that touch at a corner or an edge are joined by a narrow neck, which a
+// slight erosion cuts; a single figure stays whole (a wave is thick at its narrowest).
+bool HasNeck(const Figure& figure) {
+    const cv::Rect box = cv::boundingRect(figure.outline);
+    cv::Mat shape = cv::Mat::zeros(box.height + 2, box.width + 2, CV_8U);
+    const std::vector<std::vector<cv::Point>> outline = {figure.outline};
+    cv::fillPoly(shape, outline, cv::Scalar(255), cv::LINE_8, 0, cv::Point(1, 1) - box.tl());
+    const int radius = std::max(1, cvRound(kNeckShare * figure.thickness));
+    cv::erode(
+        shape, shape,
+        cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * radius + 1, 2 * radius + 1)));
+    std::vector<std::vector<cv::Point>> parts;
+    cv::findContours(shape, parts, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    const auto sizeable = std::count_if(parts.begin(), parts.end(), [&](const auto& part) {
+        return cv::contourArea(part) >= kNeckPartShare * figure.area;
+    });
+    return sizeable >= 2;
+}
+
+bool FiguresRunAcross(const std::vector<Figure>& figures, const std::vector<cv::Point>& card) {
+    const cv::RotatedRect frame = cv::minAreaRect(card);
+    const double longSide = std::max(frame.size.width, frame.size.height);
+    const double shortSide = std::min(frame.size.width, frame.size.height);
+    const double angle =
+        (frame.size.width >= frame.size.height ? frame.angle : frame.angle + 90) * CV_PI / 180.0;
+    const cv::Point2d cardAxis(std::cos(angle), std::sin(angle));
+    return std::all_of(figures.begin(), figures.end(), [&](const Figure& figure) {
+        const bool across = longSide < kOblongCard * shortSide ||
+                            std::abs(figure.axis.dot(cardAxis)) <= kMostAcrossCosine;
+        return across && figure.length <= shortSide &&
+               figure.thickness <= kMostThickness * figure.length && !HasNeck(figure);
+    });
+}
+
+}  // namespace
+
+cv::Mat DistanceFrom(const cv::Mat& bgr, const cv::Vec3d& colour) {
+    cv::Mat difference;
+    bgr.convertTo(difference, CV_32FC3);
+    cv::subtract(difference, cv::Scalar(colour[0], colour[1], colour[2]), difference);
+    cv::Mat squared;
+    cv::multiply(difference, difference, squared);
+    cv::Mat sum;
+    cv::reduce(squared.reshape(1, static_cast<int>(squared.total())), sum, 1, cv::REDUCE_SUM);
+    cv::Mat distance;
+    cv::sqrt(sum, distance);
+    return distance.reshape(1, bgr.rows);
+}
+
+std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate& candidate) {
+    const cv::Rect box = candidate.box;
+    if (box.width < 8 || box.height < 8) {
+        return std::nullopt;
+    }
+    CardFigures card;
+    cv::cvtColor(bgra(box), card.bgr, cv::COLOR_BGRA2BGR);
+
+    cv::Mat region = cv::Mat::zeros(box.size(), CV_8U);
+    const std::vector<std::vector<cv::Point>> outline = {candidate.outline};
+    cv::fillPoly(region, outline, cv::Scalar(255), cv::LINE_8, 0, -box.tl());
+    const int shortSide = std::min(box.width, box.height);
+    const int edge = std::max(kLeastEdge, cvRound(kEdgeShare * shortSide));
+    cv::Mat inside;
+    cv::erode(region, inside,
+              cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * edge + 1, 2 * edge + 1)));
+    const int insideCount = cv::countNonZero(inside);
+    if (insideCount == 0) {
+        return std::nullopt;
+    }
+
+    const cv::Mat whiteness = Whiteness(bgra(box));
+    if (cv::countNonZero((whiteness >= candidate.level) & inside) <
+        kLeastWhiteShare * insideCount) {
+        return std::nullopt;
+    }
+    // The card's own white: the whitest part of it, clear of the figures and of the
+    // compression's ringing around them.
+    const int whitest = Percentile(whiteness, inside, kWhitestShare);
+    const cv::Scalar whiteMean = cv::mean(card.bgr, (whiteness >= whitest) & inside);
+    card.white = cv::Vec3d(whiteMean[0], whiteMean[1], whiteMean[2]);
+
+    cv::Mat difference;
+    cv::absdiff(card.bgr, whiteMean, difference);
+    std::array<cv::Mat, 3> channels;
+    cv::split(difference, channels.data());
+    cv::Mat largest;
+    cv::max(channels[0], channels[1], largest);
+    cv::max(largest, channels[2], largest);
+    cv::Mat ink = (largest >= kInkDifference) & inside;
+    cv::morphologyEx(ink, ink, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+
+    card.figures = MarksOnCard(ink, insideCount, shortSide);
+    if (card.figures.empty() || card.figures.size() > kMostFigures) {
+        return std::nullopt;
+    }
+
+    card.figuresApart = FiguresRunAcross(card.figures, candidate.outline);
+
+    cv::Mat figureArea = cv::Mat::zeros(box.size(), CV_8U);
+    for (const Figure& figure : card.figures) {
+        const std::vector<std::vector<cv::Point>> shape = {figure.outline};
+        cv::fillPoly(figureArea, shape, cv::Scalar(255));
+    }
+    const cv::Mat chroma = Chroma(card.bgr);
+    const int strongest = Percentile(chroma, figureArea & ink, kStrongestShare);
+    if (strongest < kLeastFigureChroma) {
+        return std::nullopt;
+    }
+    card.colourMask = (chroma >= kColourShare * strongest) & figureArea;
+    const cv::Scalar inkMean = cv::mean(card.bgr, card.colourMask);
+    card.ink = cv::Vec3d(inkMean[0], inkMean[1], inkMean[2]);
+    return card;
+}
+
+}  // namespace sethulp::vision

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// Second stage of the reader: the figures on one card, and the colours they are drawn in.
+#pragma once
+
+#include <opencv2/core.hpp>
+#include <optional>
+#include <vector>
+
+#include "vision/cardfinding.h"
+
+namespace sethulp::vision {
+
+// A figure's extent along its own axes (from its second moments: a diamond's diagonals, an
+// oval's length), which hold however the card lies.
+struct Figure {
+    std::vector<cv::Point> outline;  // in the card's own pixels
+    double area = 0;
+    cv::Point2d centre;
+    cv::Point2d axis;  // unit vector along its length
+    double length = 0;
+    double thickness = 0;
+};
+
+// One card cut out of the picture, with what the attributes are read from.
+struct CardFigures {
+    cv::Mat bgr;                  // the card's bounding rectangle
+    cv::Vec3d white;              // the card's own white (blue, green, red)
+    cv::Vec3d ink;                // the figures' colour where it is strongest
+    cv::Mat colourMask;           // figure pixels drawn in that strong colour
+    std::vector<Figure> figures;  // one to three, largest first
+    // Each figure runs across the card's length, as figures do: marks that run along it
+    // are figures that touch and were taken as one, whose count, shape and fill are unknown.
+    bool figuresApart = true;
+};
+
+// The figures on a candidate card, or nothing when it is no card: too little of it is white,
+// it shows no figure or more than three, or its marks have no colour (text on a white button).
+std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate& candidate);
+
+// Pixel by pixel, how far a colour lies from the card's white (Euclidean, in BGR).
+cv::Mat DistanceFrom(const cv::Mat& bgr, const cv::Vec3d& colour);
+
+}  // namespace sethulp::vision
