@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// readaccuracy [--tables N | --seed S] [--style NAME] [--save DIR]
+// readaccuracy [--tables N | --seed S] [--style NAME] [--save DIR] [--least-whole SHARE]
 //
 // Draws tables of every style (seeds 1..N, 8 unless told, or the one seed S), reads each
 // picture with the card reader and prints, per style and in total, how the reading compares
 // with the truth. --save writes every picture whose reading was not perfect into DIR with a
 // text file of the truth and the reading. The exit status is 0 only when every card was found,
 // in reading order, with every value read and right; 1 otherwise; 2 on a wrong command line.
+// With --least-whole the reader may leave values empty and miss cards, as long as no value is
+// wrong, no card is seen that is not there, the order holds, and at least SHARE of the cards
+// (0..1) are read whole.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <cstdio>
@@ -28,6 +31,7 @@ struct Options {
     int seed = 0;  // 0: seeds 1..tables
     std::string style;
     QString saveDirectory;
+    double leastWhole = -1;  // below 0: every card must be read whole
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -39,13 +43,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.seed = std::atoi(argv[++index]);
         } else if (std::strcmp(argv[index], "--style") == 0 && hasValue) {
             options.style = argv[++index];
+        } else if (std::strcmp(argv[index], "--least-whole") == 0 && hasValue) {
+            options.leastWhole = std::atof(argv[++index]);
         } else if (std::strcmp(argv[index], "--save") == 0 && hasValue) {
             options.saveDirectory = QString::fromLocal8Bit(argv[++index]);
         } else {
             return false;
         }
     }
-    return options.tables >= 1 && options.seed >= 0;
+    return options.tables >= 1 && options.seed >= 0 && options.leastWhole <= 1;
 }
 
 // What was read, each card with the number of the drawn card it lies on.
@@ -102,8 +108,10 @@ int main(int argc, char** argv) {
     }
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fputs("usage: readaccuracy [--tables N | --seed S] [--style NAME] [--save DIR]\n",
-                   stderr);
+        std::fputs(
+            "usage: readaccuracy [--tables N | --seed S] [--style NAME] [--save DIR] "
+            "[--least-whole SHARE]\n",
+            stderr);
         return 2;
     }
     // The toolkit is handed the program's name alone: it would take --style as its own.
@@ -158,5 +166,13 @@ int main(int argc, char** argv) {
                 static_cast<double>(drawingNanoseconds) / 1e9,
                 static_cast<double>(readingNanoseconds) / 1e9);
     std::printf("%s\n", Verdict(total).c_str());
-    return total.Perfect() ? 0 : 1;
+    if (options.leastWhole < 0) {
+        return total.Perfect() ? 0 : 1;
+    }
+    const bool neverWrong = total.valuesWrong == 0 && total.extra == 0 && total.outOfOrder == 0;
+    const bool enoughWhole = total.readWhole >= options.leastWhole * total.cards;
+    std::printf(
+        "no value wrong, no card extra or out of order: %s; at least %.0f %% read whole: %s\n",
+        neverWrong ? "yes" : "NO", 100 * options.leastWhole, enoughWhole ? "yes" : "NO");
+    return neverWrong && enoughWhole ? 0 : 1;
 }
