@@ -65,6 +65,10 @@ cv::Mat Whiteness(const cv::Mat& bgra) {
 std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
     const int longSide = std::max(bgra.cols, bgra.rows);
     const double scale = std::min(1.0, static_cast<double>(kLongestSearchSide) / longSide);
+    // A strip whose short side would shrink to nothing holds no card (and cannot be resized).
+    if (cvRound(std::min(bgra.cols, bgra.rows) * scale) < 1) {
+        return {};
+    }
     cv::Mat searched = bgra;
     if (scale < 1.0) {
         cv::resize(bgra, searched, cv::Size(), scale, scale, cv::INTER_AREA);
