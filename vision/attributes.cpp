@@ -37,7 +37,9 @@ constexpr double kWaveMostSolidity = 0.91;
 constexpr double kHollowAlongSide = 0.7;
 constexpr double kStraightLeastSolidity = 0.92;
 // A diamond fills half of its rectangle, an oval (stadium or ellipse) four fifths.
-constexpr double kDiamondMostFill = 0.63;
+constexpr double kDiamondMostFill = 0.6;
+constexpr double kDiamondHollow = 0.08;
+constexpr double kDiamondLeastSolidity = 0.86;
 constexpr double kOvalLeastFill = 0.73;
 
 // The colour inside a figure against the colour of its outline.
@@ -117,13 +119,13 @@ int ShapeOf(const Figure& figure) {
     if (hollow >= kWaveHollow && solidity <= kWaveMostSolidity) {
         return 2;
     }
-    if (hollow <= kStraightHollow && solidity >= kStraightLeastSolidity) {
-        if (fill <= kDiamondMostFill) {
-            return 1;
-        }
-        if (fill >= kOvalLeastFill) {
-            return 0;
-        }
+    // Small diamonds lose more of their solidity to the pixel grid than ovals do; nothing
+    // else fills as little as half its rectangle without a deep hollow.
+    if (hollow <= kDiamondHollow && solidity >= kDiamondLeastSolidity && fill <= kDiamondMostFill) {
+        return 1;
+    }
+    if (hollow <= kStraightHollow && solidity >= kStraightLeastSolidity && fill >= kOvalLeastFill) {
+        return 0;
     }
     return kNotSure;
 }
@@ -210,8 +212,7 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
 }  // namespace
 
 int ReadCount(const CardFigures& card) {
-    // A mark of no known shape may be two figures that touch.
-    if (!card.figuresApart || ReadShape(card) == kNotSure) {
+    if (!card.figuresApart) {
         return kNotSure;
     }
     const Figure& largest = card.figures.front();
@@ -269,8 +270,7 @@ int ReadShape(const CardFigures& card) {
 }
 
 int ReadFill(const CardFigures& card) {
-    // Inside a mark of no known shape may lie the outlines of two figures that touch.
-    if (!card.figuresApart || ReadShape(card) == kNotSure) {
+    if (!card.figuresApart) {
         return kNotSure;
     }
     const double inkDistance = cv::norm(card.ink - card.white);

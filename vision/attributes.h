@@ -7,7 +7,8 @@
 
 namespace sethulp::vision {
 
-// 0, 1, 2 for one, two or three equal figures side by side across their long axis.
+// 0, 1, 2 for one, two or three equal figures side by side across their long axis. Taken
+// alone, like the fill, only when the shape is known (see ReadCards).
 int ReadCount(const CardFigures& card);
 // 0 red, 1 green, 2 purple, violet or blue: the hue of the figures' strongest pixels.
 int ReadColour(const CardFigures& card);

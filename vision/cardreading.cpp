@@ -36,10 +36,10 @@ int LongSide(const cv::Rect& box) {
 std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
     std::vector<FoundCard> cards;
     for (const CardCandidate& candidate : FindCardCandidates(bgra)) {
-        const bool known = std::any_of(cards.begin(), cards.end(), [&](const FoundCard& card) {
+        const bool seen = std::any_of(cards.begin(), cards.end(), [&](const FoundCard& card) {
             return Overlap(card.box, candidate.box);
         });
-        if (known) {
+        if (seen) {
             continue;
         }
         const std::optional<CardFigures> figures = FindFigures(bgra, candidate);
@@ -47,8 +47,12 @@ std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
             continue;
         }
         CardRead read;
-        read.values = {ReadCount(*figures), ReadColour(*figures), ReadShape(*figures),
-                       ReadFill(*figures)};
+        const int shape = ReadShape(*figures);
+        // A mark of no known shape may be two figures that touch: how many there are, and
+        // what lies inside their outlines, is not known either.
+        const bool shapeKnown = shape != kNotSure;
+        read.values = {shapeKnown ? ReadCount(*figures) : kNotSure, ReadColour(*figures), shape,
+                       shapeKnown ? ReadFill(*figures) : kNotSure};
         const cv::Rect& box = candidate.box;
         read.where = {box.x, box.y, box.width, box.height};
         cards.push_back({box, read});
