@@ -47,15 +47,19 @@ int Depth(const std::vector<cv::Vec4i>& hierarchy, int contour) {
 
 }  // namespace
 
+ChannelExtremes ChannelExtremesOf(const cv::Mat& picture) {
+    std::vector<cv::Mat> channels;
+    cv::split(picture, channels);
+    ChannelExtremes extremes;
+    cv::min(channels[0], channels[1], extremes.darkest);
+    cv::min(extremes.darkest, channels[2], extremes.darkest);
+    cv::max(channels[0], channels[1], extremes.lightest);
+    cv::max(extremes.lightest, channels[2], extremes.lightest);
+    return extremes;
+}
+
 cv::Mat Whiteness(const cv::Mat& bgra) {
-    std::array<cv::Mat, 4> channels;
-    cv::split(bgra, channels.data());
-    cv::Mat darkest;
-    cv::Mat lightest;
-    cv::min(channels[0], channels[1], darkest);
-    cv::min(darkest, channels[2], darkest);
-    cv::max(channels[0], channels[1], lightest);
-    cv::max(lightest, channels[2], lightest);
+    const auto [darkest, lightest] = ChannelExtremesOf(bgra);
     // darkest - (lightest - darkest), saturated at 0.
     cv::Mat whiteness;
     cv::addWeighted(darkest, 2.0, lightest, -1.0, 0.0, whiteness, CV_8U);

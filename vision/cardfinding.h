@@ -15,6 +15,14 @@ struct CardCandidate {
     int level = 0;
 };
 
+// The darkest and the lightest of each pixel's blue, green and red (a fourth channel is
+// ignored).
+struct ChannelExtremes {
+    cv::Mat darkest;
+    cv::Mat lightest;
+};
+ChannelExtremes ChannelExtremesOf(const cv::Mat& picture);
+
 // How white each pixel is: its darkest channel less its spread between channels, so that
 // both grey and tinted pixels score lower than the white of a card. One channel, 0..255.
 cv::Mat Whiteness(const cv::Mat& bgra);

@@ -48,15 +48,9 @@ constexpr double kMostThickness = 0.7;
 constexpr double kNeckShare = 0.08;
 constexpr double kNeckPartShare = 0.15;
 
+// How far each pixel's channels spread: none for white, grey and black.
 cv::Mat Chroma(const cv::Mat& bgr) {
-    std::array<cv::Mat, 3> channels;
-    cv::split(bgr, channels.data());
-    cv::Mat darkest;
-    cv::Mat lightest;
-    cv::min(channels[0], channels[1], darkest);
-    cv::min(darkest, channels[2], darkest);
-    cv::max(channels[0], channels[1], lightest);
-    cv::max(lightest, channels[2], lightest);
+    const auto [darkest, lightest] = ChannelExtremesOf(bgr);
     return lightest - darkest;
 }
 
