@@ -44,6 +44,8 @@ constexpr double kOvalLeastFill = 0.73;
 
 // The colour inside a figure against the colour of its outline.
 constexpr double kOpenMost = 0.08;
+// The outline's colour lies at least this far from the card's white for the fill to be read.
+constexpr double kLeastInkDistance = 80;
 constexpr double kShadedLeast = 0.13;
 constexpr double kShadedMost = 0.70;
 constexpr double kSolidLeast = 0.80;
@@ -273,8 +275,10 @@ int ReadFill(const CardFigures& card) {
     if (!card.figuresApart) {
         return kNotSure;
     }
+    // Against a faint outline (a thin line blurred by compression) the noise inside weighs
+    // too much to tell a tint from nothing.
     const double inkDistance = cv::norm(card.ink - card.white);
-    if (inkDistance <= 0) {
+    if (inkDistance < kLeastInkDistance) {
         return kNotSure;
     }
     cv::Mat strength = DistanceFrom(card.bgr, card.white) / inkDistance;

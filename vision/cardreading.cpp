@@ -17,14 +17,20 @@ constexpr double kSameSize = 0.8;
 // single large white panel with a coloured mark on it does not outweigh a table of cards.
 constexpr std::size_t kLeastCardsOfASize = 3;
 
+// Two regions of one card at different levels differ little in area.
+constexpr double kSameCardArea = 0.5;
+
 struct FoundCard {
     cv::Rect box;
     CardRead read;
 };
 
-bool Overlap(const cv::Rect& a, const cv::Rect& b) {
-    const double shared = (a & b).area();
-    return shared > 0.2 * std::min(a.area(), b.area());
+// The same card seen at two levels: the two regions overlap and are of about one size. A
+// region that holds others (a light panel around the table) does not hide them.
+bool SameCard(const cv::Rect& a, const cv::Rect& b) {
+    const double smaller = std::min(a.area(), b.area());
+    const double larger = std::max(a.area(), b.area());
+    return (a & b).area() > 0.2 * smaller && smaller >= kSameCardArea * larger;
 }
 
 int LongSide(const cv::Rect& box) {
@@ -37,7 +43,7 @@ std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
     std::vector<FoundCard> cards;
     for (const CardCandidate& candidate : FindCardCandidates(bgra)) {
         const bool seen = std::any_of(cards.begin(), cards.end(), [&](const FoundCard& card) {
-            return Overlap(card.box, candidate.box);
+            return SameCard(card.box, candidate.box);
         });
         if (seen) {
             continue;
