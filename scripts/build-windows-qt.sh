@@ -6,6 +6,7 @@
 # per machine. The source comes through apt, which checks it against the signed archive.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/debian-source.sh
 
 # What is built; a change to any of it makes a new build.
 source_package=qt6-base
@@ -46,15 +47,7 @@ work=$cache/qt-work
 # A build of the same configuration that was cut off goes on where it stopped.
 if [[ ! -f "$work/configuration" || "$(cat "$work/configuration")" != "$configuration" ]]; then
     rm -rf "$work"
-    mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/source"
-    # A source list of our own, so the machine's apt configuration stays as it is.
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $(scripts/debian-mirror.sh) bookworm main" \
-        >"$work/sources.list"
-    apt_own=(-o "Dir::Etc::SourceList=$work/sources.list" -o Dir::Etc::SourceParts=/dev/null
-        -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache" -o APT::Sandbox::User=root)
-    apt-get "${apt_own[@]}" -qq update >&2
-    (cd "$work/source" && apt-get "${apt_own[@]}" -qq source --download-only \
-        "$source_package=$source_version" >&2)
+    fetch_debian_source "$source_package" "$source_version" "$work"
 
     tar -xf "$work"/source/*.orig.tar.xz -C "$work/source"
     tar -xf "$work"/source/*.debian.tar.xz -C "$work/source"
