@@ -17,20 +17,15 @@ constexpr double kSameSize = 0.8;
 // single large white panel with a coloured mark on it does not outweigh a table of cards.
 constexpr std::size_t kLeastCardsOfASize = 3;
 
-// Two regions of one card at different levels differ little in area.
-constexpr double kSameCardArea = 0.5;
-
 struct FoundCard {
     cv::Rect box;
     CardRead read;
 };
 
-// The same card seen at two levels: the two regions overlap and are of about one size. A
-// region that holds others (a light panel around the table) does not hide them.
-bool SameCard(const cv::Rect& a, const cv::Rect& b) {
-    const double smaller = std::min(a.area(), b.area());
-    const double larger = std::max(a.area(), b.area());
-    return (a & b).area() > 0.2 * smaller && smaller >= kSameCardArea * larger;
+// The same card seen at two levels: the regions overlap. A region around cards already
+// taken (a light panel that holds the table, a group of small cards) is left out with them.
+bool Overlap(const cv::Rect& a, const cv::Rect& b) {
+    return (a & b).area() > 0.2 * std::min(a.area(), b.area());
 }
 
 int LongSide(const cv::Rect& box) {
@@ -43,7 +38,7 @@ std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
     std::vector<FoundCard> cards;
     for (const CardCandidate& candidate : FindCardCandidates(bgra)) {
         const bool seen = std::any_of(cards.begin(), cards.end(), [&](const FoundCard& card) {
-            return SameCard(card.box, candidate.box);
+            return Overlap(card.box, candidate.box);
         });
         if (seen) {
             continue;

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// Pictures that once showed a fault of the reader, kept with their truth (tests/vision/fixtures,
+// written by drawtables), and the program's own puzzle picture: each is read with no value
+// wrong, every card found in reading order, and at least as many cards whole as when the
+// fault was mended.
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "tests/vision/readingscore.h"
+#include "vision/cardreading.h"
+
+namespace sethulp::test {
+namespace {
+
+using picturegen::DrawnCard;
+
+// The cards of a truth file: "card 3: two red oval solid  values 1 0 0 2  box 320,33 125x167".
+std::vector<DrawnCard> ReadTruth(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    static const QRegularExpression line(
+        QStringLiteral(R"(^card \d+: .* values (\d) (\d) (\d) (\d)  box (\d+),(\d+) (\d+)x(\d+))"));
+    std::vector<DrawnCard> cards;
+    while (!file.atEnd()) {
+        const QRegularExpressionMatch match = line.match(QString::fromUtf8(file.readLine()));
+        if (match.hasMatch()) {
+            auto number = [&](int group) { return match.captured(group).toInt(); };
+            cards.push_back({{number(1), number(2), number(3), number(4)},
+                             QRect(number(5), number(6), number(7), number(8))});
+        }
+    }
+    return cards;
+}
+
+std::vector<vision::CardRead> Read(const QString& path) {
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const vision::PixelView view{picture.constBits(), picture.width(), picture.height(),
+                                 picture.bytesPerLine()};
+    return vision::ReadCards(view);
+}
+
+}  // namespace
+
+class FixturesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void fixtureIsReadRight_data() {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("leastWhole");
+        // Cards with hairline borders on a white page lie in holes of the page's light
+        // region, and its corners touched theirs diagonally: once no card was found.
+        QTest::newRow("hairline borders on white") << "white-bordered-seed1"
+                                                   << "png" << 11;
+        // Small cards in JPEG of quality 60 with two diamonds that touch: once one wave,
+        // solid; an outline blurred by compression was once read as shaded.
+        QTest::newRow("touching figures, low quality") << "small-low-quality-jpeg-seed2"
+                                                       << "jpg" << 0;
+        // A light tint inside a thin outline: the tint was once taken for the figures' colour,
+        // and the figure read as solid.
+        QTest::newRow("tint in a thin outline") << "dark-2x6-tint-seed4"
+                                                << "png" << 9;
+        // Two outlined diamonds that touch side by side: once one wave.
+        QTest::newRow("touching outlines, fifteen cards") << "fifteen-cards-seed2"
+                                                          << "png" << 10;
+    }
+
+    void fixtureIsReadRight() {
+        QFETCH(QString, stem);
+        QFETCH(QString, suffix);
+        QFETCH(int, leastWhole);
+        const QString folder = QStringLiteral(SETHULP_FIXTURES) + QLatin1Char('/');
+        const std::vector<DrawnCard> truth = ReadTruth(folder + stem + QStringLiteral(".txt"));
+        QVERIFY(!truth.empty());
+        const picturegen::ReadingScore score =
+            picturegen::ScoreReading(truth, Read(folder + stem + QLatin1Char('.') + suffix));
+        QCOMPARE(score.valuesWrong, 0);
+        QCOMPARE(score.missed, 0);
+        QCOMPARE(score.extra, 0);
+        QCOMPARE(score.outOfOrder, 0);
+        QVERIFY2(score.readWhole >= leastWhole, qPrintable(QString::number(score.readWhole)));
+    }
+
+    // The main window's own puzzle picture, at both of its sizes: its 12 cards, not the small
+    // ones of the sets already found beside them.
+    void ownPuzzlePicture_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("puzzle.jpg") << QStringLiteral(":/puzzle.jpg");
+        QTest::newRow("puzzle@2x.jpg") << QStringLiteral(":/puzzle@2x.jpg");
+    }
+
+    void ownPuzzlePicture() {
+        QFETCH(QString, picture);
+        // Count, colour, shape, fill, as drawn (tools/makeresources.cpp), row by row.
+        const std::vector<std::array<int, 4>> drawn = {
+            {2, 0, 2, 2}, {1, 0, 1, 1}, {1, 1, 2, 2}, {1, 2, 2, 1}, {1, 0, 1, 2}, {2, 1, 0, 0},
+            {2, 0, 0, 0}, {2, 2, 2, 1}, {0, 2, 2, 1}, {0, 0, 0, 0}, {1, 2, 0, 0}, {1, 0, 1, 0}};
+        const std::vector<vision::CardRead> read =
+            Read(QStringLiteral(SETHULP_RESOURCES) + picture.mid(1));
+        QCOMPARE(read.size(), drawn.size());
+        for (std::size_t card = 0; card < drawn.size(); ++card) {
+            QCOMPARE(read[card].values, drawn[card]);
+        }
+    }
+};
+
+}  // namespace sethulp::test
+
+QTEST_GUILESS_MAIN(sethulp::test::FixturesTest)
+#include "fixtures_test.moc"
