@@ -12,9 +12,9 @@ import unittest
 from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts/windows-notices.py"
-spec = importlib.util.spec_from_file_location("windows_notices", SCRIPT)
-notices = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(notices)
+module_source = importlib.util.spec_from_file_location("windows_notices", SCRIPT)
+notices = importlib.util.module_from_spec(module_source)
+module_source.loader.exec_module(notices)
 
 # A linker map as GNU ld writes it for a static Windows program, cut down: two archives gave
 # members, one was searched and gave nothing, and three object files were given by themselves.
