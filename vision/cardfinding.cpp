@@ -12,8 +12,19 @@ namespace {
 // searched at a quarter of its pixels, which still leaves the smallest card readable as a
 // region. The figures are read from the full picture.
 constexpr int kLongestSearchSide = 2000;
-// The whiteness levels tried, strictest first.
-constexpr std::array<int, 5> kWhitenessLevels = {245, 228, 208, 182, 150};
+// The levels tried, strictest first: whiteness at falling levels, then one of brightness, just
+// below the grey of an off-white card and above the palest grey of a page. Tried last, it only
+// adds the cards that whiteness does not show.
+struct Level {
+    Lightness measure;
+    int level;
+};
+constexpr std::array<Level, 6> kLevels = {{{Lightness::Whiteness, 245},
+                                           {Lightness::Whiteness, 228},
+                                           {Lightness::Whiteness, 208},
+                                           {Lightness::Whiteness, 182},
+                                           {Lightness::Whiteness, 150},
+                                           {Lightness::Brightness, 244}}};
 // The smallest card region in searched pixels: a long side of 24.
 constexpr double kSmallestCardArea = 24.0 * 12.0;
 // A card fills its bounding rectangle but for its rounded corners.
@@ -66,6 +77,15 @@ cv::Mat Whiteness(const cv::Mat& bgra) {
     return whiteness;
 }
 
+cv::Mat LightnessOf(const cv::Mat& bgra, Lightness measure) {
+    if (measure == Lightness::Whiteness) {
+        return Whiteness(bgra);
+    }
+    cv::Mat grey;
+    cv::cvtColor(bgra, grey, bgra.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
+    return grey;
+}
+
 std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
     const int longSide = std::max(bgra.cols, bgra.rows);
     const double scale = std::min(1.0, static_cast<double>(kLongestSearchSide) / longSide);
@@ -77,14 +97,16 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
     if (scale < 1.0) {
         cv::resize(bgra, searched, cv::Size(), scale, scale, cv::INTER_AREA);
     }
-    const cv::Mat whiteness = Whiteness(searched);
+    const std::array<cv::Mat, 2> lightness = {LightnessOf(searched, Lightness::Whiteness),
+                                              LightnessOf(searched, Lightness::Brightness)};
     const double pictureArea = static_cast<double>(searched.cols) * searched.rows;
 
     std::vector<CardCandidate> candidates;
     cv::Mat light;
     const cv::Mat passage = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    for (const int level : kWhitenessLevels) {
-        cv::threshold(whiteness, light, level - 1, 255, cv::THRESH_BINARY);
+    for (const auto [measure, level] : kLevels) {
+        cv::threshold(lightness[static_cast<std::size_t>(measure)], light, level - 1, 255,
+                      cv::THRESH_BINARY);
         // A hairline border lets the card's white touch a white page corner to corner, through
         // its diagonal steps, and lighter anti-aliased pixels: widened by a pixel, it closes.
         cv::erode(light, light, passage);
@@ -103,7 +125,7 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
                 point = cv::Point(cvRound(point.x / scale), cvRound(point.y / scale));
             }
             const cv::Rect box = cv::boundingRect(outline) & cv::Rect(0, 0, bgra.cols, bgra.rows);
-            candidates.push_back({std::move(outline), box, level});
+            candidates.push_back({std::move(outline), box, measure, level});
         }
     }
     return candidates;

@@ -7,11 +7,17 @@
 
 namespace sethulp::vision {
 
+// How light a pixel is. Whiteness tells a white card from a tinted or grey background;
+// brightness tells a cream or off-white card from a pale grey page only a little darker, which
+// whiteness, punishing the cream's slight tint, scores nearly the same.
+enum class Lightness { Whiteness, Brightness };
+
 // A region that is light enough and rectangular enough to be a card, in picture pixels.
 struct CardCandidate {
     std::vector<cv::Point> outline;
     cv::Rect box;
-    // The whiteness (see Whiteness) that separated it from its surroundings.
+    // The measure and its level that separated it from its surroundings.
+    Lightness measure = Lightness::Whiteness;
     int level = 0;
 };
 
@@ -27,10 +33,13 @@ ChannelExtremes ChannelExtremesOf(const cv::Mat& picture);
 // both grey and tinted pixels score lower than the white of a card. One channel, 0..255.
 cv::Mat Whiteness(const cv::Mat& bgra);
 
-// Light regions of card shape, strictest whiteness first. A card on a light background
-// stands apart only at a strict level; one on a dark background at every level, and at a
-// loose level JPEG noise no longer breaks its edge: so the caller takes each card from the
-// first level that shows it. `bgra` is the whole picture.
+// Each pixel's lightness by `measure`, one channel, 0..255: Whiteness, or the grey value.
+cv::Mat LightnessOf(const cv::Mat& bgra, Lightness measure);
+
+// Light regions of card shape, strictest whiteness first, then by brightness. A card on a
+// light background stands apart only at a strict level; one on a dark background at every
+// level, and at a loose level JPEG noise no longer breaks its edge: so the caller takes each
+// card from the first level that shows it. `bgra` is the whole picture.
 std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra);
 
 }  // namespace sethulp::vision

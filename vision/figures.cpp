@@ -202,15 +202,15 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
         return std::nullopt;
     }
 
-    const cv::Mat whiteness = Whiteness(bgra(box));
-    if (cv::countNonZero((whiteness >= candidate.level) & inside) <
+    const cv::Mat lightness = LightnessOf(bgra(box), candidate.measure);
+    if (cv::countNonZero((lightness >= candidate.level) & inside) <
         kLeastWhiteShare * insideCount) {
         return std::nullopt;
     }
     // The card's own white: the whitest part of it, clear of the figures and of the
     // compression's ringing around them.
-    const int whitest = Percentile(whiteness, inside, kWhitestShare);
-    const cv::Scalar whiteMean = cv::mean(card.bgr, (whiteness >= whitest) & inside);
+    const int whitest = Percentile(lightness, inside, kWhitestShare);
+    const cv::Scalar whiteMean = cv::mean(card.bgr, (lightness >= whitest) & inside);
     card.white = cv::Vec3d(whiteMean[0], whiteMean[1], whiteMean[2]);
 
     cv::Mat difference;

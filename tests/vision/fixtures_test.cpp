@@ -68,6 +68,10 @@ class FixturesTest : public QObject {
         // Two outlined diamonds that touch side by side: once one wave.
         QTest::newRow("touching outlines, fifteen cards") << "fifteen-cards-seed2"
                                                           << "png" << 10;
+        // Off-white cards on a page only a little greyer: by whiteness alone, no card was
+        // found.
+        QTest::newRow("off-white cards on pale grey") << "slim-round-cards-seed5"
+                                                      << "png" << 12;
     }
 
     void fixtureIsReadRight() {

@@ -91,7 +91,9 @@ void PaintBackdrop(QPainter& painter, const QRectF& area, Backdrop backdrop,
             return;
         case Backdrop::Gradient: {
             const bool dark = randomness.Chance(0.35);
-            const std::vector<QRgb> light{0xFFFFFF, 0xE9EEF6, 0xF3EFE6, 0xE6F2EA, 0xEDE7F3};
+            // Every light end is darker than the palest card face (0xF7F7F7): a card without a
+            // border or shadow on a page as light as itself has no edge anyone could see.
+            const std::vector<QRgb> light{0xF0F0F0, 0xE9EEF6, 0xF3EFE6, 0xE6F2EA, 0xEDE7F3};
             const std::vector<QRgb> deep{0x1D2B3A, 0x2E3B2E, 0x3B2F45, 0x222222, 0x0E3B2C};
             const QColor from = Colour(randomness.Pick(dark ? deep : light));
             const QColor to = Colour(randomness.Pick(dark ? deep : light)).darker(105);
