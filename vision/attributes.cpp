@@ -29,8 +29,12 @@ constexpr double kLeastHueShare = 0.85;
 constexpr int kLeastColourPixels = 12;
 
 // A wave's hollows reach at least this deep, as a share of the figure's thickness; an oval's
-// and a diamond's outline has none deeper than the lower bound.
-constexpr double kWaveHollow = 0.10;
+// and a diamond's outline has none deeper than the lower bound. A wave drawn as a thick
+// crescent has a shallower hollow, on one side only, and fills more of its rectangle than a
+// small diamond whose blurred outline shows a dent as deep.
+constexpr double kWaveHollow = 0.25;
+constexpr double kCrescentHollow = 0.12;
+constexpr double kCrescentLeastFill = 0.6;
 constexpr double kStraightHollow = 0.06;
 constexpr double kWaveMostSolidity = 0.91;
 // A hollow along a side: the hull's edge across it runs within this cosine of the figure's axis.
@@ -58,8 +62,10 @@ constexpr double kSolidMostLight = 0.04;
 // A solid figure is as strong at its edge as inside; a tint inside a strong outline is not.
 constexpr double kSolidEdge = 1.25;
 // Where the outline ends: the first ring inside the figure whose colour falls below this share
-// of the colour at the edge.
+// of the colour at the edge. No outline is wider than this share of the figure's depth (from
+// edge to middle); a fill that stays as strong that far in is a solid or dense one.
 constexpr double kOutlineEnd = 0.5;
+constexpr double kWidestOutline = 0.5;
 constexpr int kLeastInsidePixels = 6;
 // The outline's strongest ring lies within this many pixels of the figure's edge.
 constexpr int kOutlineSearch = 3;
@@ -118,7 +124,9 @@ int ShapeOf(const Figure& figure) {
     }
     hollow /= thickness;
     const double fill = figure.area / (figure.length * thickness);
-    if (hollow >= kWaveHollow && solidity <= kWaveMostSolidity) {
+    const bool waveHollow =
+        hollow >= kWaveHollow || (hollow >= kCrescentHollow && fill >= kCrescentLeastFill);
+    if (waveHollow && solidity <= kWaveMostSolidity) {
         return 2;
     }
     // Small diamonds lose more of their solidity to the pixel grid than ovals do; nothing
@@ -143,8 +151,11 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     cv::distanceTransform(shape, padded, cv::DIST_L2, cv::DIST_MASK_PRECISE);
     const cv::Mat depth = padded(cv::Rect(1, 1, box.width, box.height));
 
-    // The mean colour of each ring of pixels, by whole pixels from the figure's edge.
-    const int rings = static_cast<int>(figure.thickness / 2) + 2;
+    // The mean colour of each ring of pixels, by whole pixels from the figure's edge, as deep
+    // as the figure's thickest part reaches (a wave's stroke is thinner than its extent).
+    double deepest = 0;
+    cv::minMaxLoc(depth, nullptr, &deepest);
+    const int rings = static_cast<int>(deepest) + 1;
     std::vector<double> sum(static_cast<std::size_t>(rings), 0.0);
     std::vector<int> count(static_cast<std::size_t>(rings), 0);
     std::vector<int> light(static_cast<std::size_t>(rings), 0);
@@ -174,14 +185,16 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         }
     }
     int inside = outline + 1;
-    for (int r = outline + 1; r < rings && count[static_cast<std::size_t>(r)] > 0; ++r) {
+    const int outlineEndSearch =
+        std::min(rings, outline + 2 + static_cast<int>(kWidestOutline * deepest));
+    for (int r = outline + 1; r < outlineEndSearch && count[static_cast<std::size_t>(r)] > 0; ++r) {
         if (mean(r) < kOutlineEnd * mean(outline)) {
             inside = r + 1;
             break;
         }
     }
     // The inside must be at least two rings deep: a single ring lies in the outline's blur.
-    if (inside + 1 >= rings || count[static_cast<std::size_t>(inside + 1)] == 0) {
+    if (inside + 1 >= rings) {
         return kNotSure;
     }
     double insideSum = 0;
@@ -195,7 +208,9 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     if (insideCount < kLeastInsidePixels) {
         return kNotSure;
     }
-    const double colour = insideSum / insideCount;
+    // Against the outline when that is stronger than the figures' colour as measured (a tint
+    // strong in colour pulls that measure towards itself).
+    const double colour = insideSum / insideCount / std::max(1.0, mean(outline));
     const double lightShare = static_cast<double>(insideLight) / insideCount;
     if (colour <= kOpenMost) {
         return 0;

@@ -189,9 +189,12 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     CardFigures card;
     cv::cvtColor(bgra(box), card.bgr, cv::COLOR_BGRA2BGR);
 
+    // A card is convex: its hull, so that a figure whose blur bites into the light region at
+    // its edge stays on the card.
     cv::Mat region = cv::Mat::zeros(box.size(), CV_8U);
-    const std::vector<std::vector<cv::Point>> outline = {candidate.outline};
-    cv::fillPoly(region, outline, cv::Scalar(255), cv::LINE_8, 0, -box.tl());
+    std::vector<std::vector<cv::Point>> hull(1);
+    cv::convexHull(candidate.outline, hull.front());
+    cv::fillPoly(region, hull, cv::Scalar(255), cv::LINE_8, 0, -box.tl());
     const int shortSide = std::min(box.width, box.height);
     const int edge = std::max(kLeastEdge, cvRound(kEdgeShare * shortSide));
     cv::Mat inside;
