@@ -72,6 +72,14 @@ class FixturesTest : public QObject {
         // found.
         QTest::newRow("off-white cards on pale grey") << "slim-round-cards-seed5"
                                                       << "png" << 12;
+        // Two striped waves, one of whose blur bit into the light region at the card's edge:
+        // once left out, and the card read as one wave.
+        QTest::newRow("figure at a bitten edge") << "felt-4x3-jpeg-seed13"
+                                                 << "jpg" << 10;
+        // A small outlined diamond in JPEG of quality 60 whose blurred outline shows a dent:
+        // once read as a wave.
+        QTest::newRow("dented small diamond") << "small-low-quality-jpeg-seed12"
+                                              << "jpg" << 7;
     }
 
     void fixtureIsReadRight() {
