@@ -14,8 +14,8 @@ namespace {
 // Equal figures: each has at least this share of the largest one's area and length.
 constexpr double kLeastAreaRatio = 0.7;
 constexpr double kLeastLengthRatio = 0.8;
-// Figures stand side by side across their long axis: the line between two centres makes at
-// most this cosine with that axis.
+// Figures stand side by side along the card's long axis (or, on a nearly square card, across
+// their own): the line between two centres makes at most this cosine with the other axis.
 constexpr double kMostAxisCosine = 0.35;
 
 // Hue bands in degrees; the gaps between them (orange, cyan, pink) are not sure.
@@ -233,6 +233,10 @@ int ReadCount(const CardFigures& card) {
         return kNotSure;
     }
     const Figure& largest = card.figures.front();
+    // Which way the figures run: across the card (a wave's own axis leans; the card's does
+    // not), or on a nearly square card along the largest figure.
+    const cv::Point2d figuresRun =
+        card.cardAxis ? cv::Point2d(-card.cardAxis->y, card.cardAxis->x) : largest.axis;
     for (const Figure& figure : card.figures) {
         if (figure.area < kLeastAreaRatio * largest.area ||
             figure.length < kLeastLengthRatio * largest.length) {
@@ -240,7 +244,7 @@ int ReadCount(const CardFigures& card) {
         }
         const cv::Point2d between = figure.centre - largest.centre;
         const double distance = std::hypot(between.x, between.y);
-        if (distance > 0 && std::abs(between.dot(largest.axis)) > kMostAxisCosine * distance) {
+        if (distance > 0 && std::abs(between.dot(figuresRun)) > kMostAxisCosine * distance) {
             return kNotSure;
         }
     }

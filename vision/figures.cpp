@@ -151,16 +151,24 @@ bool HasNeck(const Figure& figure) {
     return sizeable >= 2;
 }
 
-bool FiguresRunAcross(const std::vector<Figure>& figures, const std::vector<cv::Point>& card) {
+std::optional<cv::Point2d> LongAxis(const std::vector<cv::Point>& card) {
     const cv::RotatedRect frame = cv::minAreaRect(card);
     const double longSide = std::max(frame.size.width, frame.size.height);
     const double shortSide = std::min(frame.size.width, frame.size.height);
+    if (longSide < kOblongCard * shortSide) {
+        return std::nullopt;
+    }
     const double angle =
         (frame.size.width >= frame.size.height ? frame.angle : frame.angle + 90) * CV_PI / 180.0;
-    const cv::Point2d cardAxis(std::cos(angle), std::sin(angle));
+    return cv::Point2d(std::cos(angle), std::sin(angle));
+}
+
+bool FiguresRunAcross(const std::vector<Figure>& figures, const std::vector<cv::Point>& card,
+                      const std::optional<cv::Point2d>& cardAxis) {
+    const cv::RotatedRect frame = cv::minAreaRect(card);
+    const double shortSide = std::min(frame.size.width, frame.size.height);
     return std::all_of(figures.begin(), figures.end(), [&](const Figure& figure) {
-        const bool across = longSide < kOblongCard * shortSide ||
-                            std::abs(figure.axis.dot(cardAxis)) <= kMostAcrossCosine;
+        const bool across = !cardAxis || std::abs(figure.axis.dot(*cardAxis)) <= kMostAcrossCosine;
         return across && figure.length <= shortSide &&
                figure.thickness <= kMostThickness * figure.length && !HasNeck(figure);
     });
@@ -232,7 +240,8 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
         return std::nullopt;
     }
 
-    card.figuresApart = FiguresRunAcross(card.figures, candidate.outline);
+    card.cardAxis = LongAxis(candidate.outline);
+    card.figuresApart = FiguresRunAcross(card.figures, candidate.outline, card.cardAxis);
 
     cv::Mat figureArea = cv::Mat::zeros(box.size(), CV_8U);
     for (const Figure& figure : card.figures) {

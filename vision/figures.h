@@ -31,6 +31,9 @@ struct CardFigures {
     // Each figure runs across the card's length, as figures do: marks that run along it
     // are figures that touch and were taken as one, whose count, shape and fill are unknown.
     bool figuresApart = true;
+    // The card's long axis (unit vector), when the card is oblong enough to show it: figures
+    // stand side by side along it.
+    std::optional<cv::Point2d> cardAxis;
 };
 
 // The figures on a candidate card, or nothing when it is no card: too little of it is white,
