@@ -50,7 +50,7 @@ constexpr double kOvalLeastFill = 0.73;
 constexpr double kOpenMost = 0.08;
 // The outline's colour lies at least this far from the card's white for the fill to be read.
 constexpr double kLeastInkDistance = 80;
-constexpr double kShadedLeast = 0.13;
+constexpr double kShadedLeast = 0.16;
 constexpr double kShadedMost = 0.70;
 constexpr double kSolidLeast = 0.80;
 // Dense hatching is nearly as strong as a solid fill, but shows light pixels between its lines:
@@ -62,10 +62,10 @@ constexpr double kSolidMostLight = 0.04;
 // A solid figure is as strong at its edge as inside; a tint inside a strong outline is not.
 constexpr double kSolidEdge = 1.25;
 // Where the outline ends: the first ring inside the figure whose colour falls below this share
-// of the colour at the edge. No outline is wider than this share of the figure's depth (from
-// edge to middle); a fill that stays as strong that far in is a solid or dense one.
+// of the colour at the edge, or in which this share of the pixels is light: an outline is
+// solid ink, stripes and hatching inside it are not.
 constexpr double kOutlineEnd = 0.5;
-constexpr double kWidestOutline = 0.5;
+constexpr double kOutlineMostLight = 0.2;
 constexpr int kLeastInsidePixels = 6;
 // The outline's strongest ring lies within this many pixels of the figure's edge.
 constexpr int kOutlineSearch = 3;
@@ -185,10 +185,10 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         }
     }
     int inside = outline + 1;
-    const int outlineEndSearch =
-        std::min(rings, outline + 2 + static_cast<int>(kWidestOutline * deepest));
-    for (int r = outline + 1; r < outlineEndSearch && count[static_cast<std::size_t>(r)] > 0; ++r) {
-        if (mean(r) < kOutlineEnd * mean(outline)) {
+    for (int r = outline + 1; r < rings && count[static_cast<std::size_t>(r)] > 0; ++r) {
+        const double lightShare = static_cast<double>(light[static_cast<std::size_t>(r)]) /
+                                  count[static_cast<std::size_t>(r)];
+        if (mean(r) < kOutlineEnd * mean(outline) || lightShare >= kOutlineMostLight) {
             inside = r + 1;
             break;
         }

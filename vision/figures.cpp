@@ -47,6 +47,12 @@ constexpr double kMostThickness = 0.7;
 // least share of the figure that a cut-off part has.
 constexpr double kNeckShare = 0.08;
 constexpr double kNeckPartShare = 0.15;
+// Figures that touch meet where their width across the card narrows below this share of
+// the widest place on either side; the parts cut apart there are figures of one size when
+// each has these shares of the largest one's area and length.
+constexpr double kWaist = 0.8;
+constexpr double kSameSizeArea = 0.8;
+constexpr double kSameSizeLength = 0.85;
 
 // How far each pixel's channels spread: none for white, grey and black.
 cv::Mat Chroma(const cv::Mat& bgr) {
@@ -174,6 +180,100 @@ bool FiguresRunAcross(const std::vector<Figure>& figures, const std::vector<cv::
     });
 }
 
+// Where the figures' width across the card narrows to a waist along the card's axis: the
+// places where figures that touch meet. `width` is the figures' extent across, by whole pixels
+// along the axis.
+std::vector<int> Waists(const std::vector<double>& width) {
+    std::vector<int> waists;
+    const int size = static_cast<int>(width.size());
+    for (int i = 1; i + 1 < size;) {
+        const auto at = [&](int j) { return width[static_cast<std::size_t>(j)]; };
+        const double before = *std::max_element(width.begin(), width.begin() + i);
+        const double after = *std::max_element(width.begin() + i + 1, width.end());
+        if (at(i) >= kWaist * std::min(before, after)) {
+            ++i;
+            continue;
+        }
+        // The narrowest place of this stretch below the waist's width.
+        int narrowest = i;
+        int j = i;
+        for (; j + 1 < size && at(j) < kWaist * std::min(before, after); ++j) {
+            if (at(j) < at(narrowest)) {
+                narrowest = j;
+            }
+        }
+        waists.push_back(narrowest);
+        i = j + 1;
+    }
+    return waists;
+}
+
+// Figures that touch, taken as one mark, cut apart where they meet: the parts, when they are
+// two or three figures of one size side by side along the card; otherwise nothing.
+std::vector<Figure> SplitAtWaists(const cv::Mat& ink, const std::vector<Figure>& marks,
+                                  const cv::Point2d& cardAxis, double cardArea,
+                                  double cardShortSide) {
+    cv::Mat shapes = cv::Mat::zeros(ink.size(), CV_8U);
+    for (const Figure& mark : marks) {
+        const std::vector<std::vector<cv::Point>> outline = {mark.outline};
+        cv::fillPoly(shapes, outline, cv::Scalar(255));
+    }
+    std::vector<cv::Point> points;
+    cv::findNonZero(shapes, points);
+    if (points.empty()) {
+        return {};
+    }
+    const cv::Point2d across(-cardAxis.y, cardAxis.x);
+    double alongLeast = 1e9;
+    for (const cv::Point& point : points) {
+        alongLeast = std::min(alongLeast, cv::Point2d(point).dot(cardAxis));
+    }
+    std::vector<double> least;
+    std::vector<double> most;
+    for (const cv::Point& point : points) {
+        const auto slot = static_cast<std::size_t>(cv::Point2d(point).dot(cardAxis) - alongLeast);
+        if (slot >= least.size()) {
+            least.resize(slot + 1, 1e9);
+            most.resize(slot + 1, -1e9);
+        }
+        const double position = cv::Point2d(point).dot(across);
+        least[slot] = std::min(least[slot], position);
+        most[slot] = std::max(most[slot], position);
+    }
+    // Each place's width is the largest of it and its neighbours': on a card lying slightly
+    // askew, a place along the axis may hold too few pixels to show its true width.
+    std::vector<double> width(least.size(), 0.0);
+    for (std::size_t slot = 0; slot < width.size(); ++slot) {
+        for (std::size_t near = slot == 0 ? 0 : slot - 1; near <= slot + 1 && near < width.size();
+             ++near) {
+            if (most[near] >= least[near]) {
+                width[slot] = std::max(width[slot], most[near] - least[near] + 1);
+            }
+        }
+    }
+    const std::vector<int> waists = Waists(width);
+    if (waists.empty() || static_cast<int>(waists.size()) >= kMostFigures) {
+        return {};
+    }
+    cv::Mat cut = ink.clone();
+    const double reach = std::hypot(ink.cols, ink.rows);
+    for (const int waist : waists) {
+        // The line across the card through the waist, by its two far ends.
+        const cv::Point2d middle = cardAxis * (alongLeast + waist + 0.5);
+        cv::line(cut, middle - across * reach, middle + across * reach, cv::Scalar(0), 2);
+    }
+    std::vector<Figure> parts = MarksOnCard(cut, cardArea, cardShortSide);
+    if (parts.size() != waists.size() + 1) {
+        return {};
+    }
+    const Figure& largest = parts.front();
+    const bool oneSize = std::all_of(parts.begin(), parts.end(), [&](const Figure& part) {
+        return part.area >= kSameSizeArea * largest.area &&
+               part.length >= kSameSizeLength * largest.length;
+    });
+    return oneSize ? parts : std::vector<Figure>{};
+}
+
 }  // namespace
 
 cv::Mat DistanceFrom(const cv::Mat& bgr, const cv::Vec3d& colour) {
@@ -242,6 +342,14 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
 
     card.cardAxis = LongAxis(candidate.outline);
     card.figuresApart = FiguresRunAcross(card.figures, candidate.outline, card.cardAxis);
+    if (!card.figuresApart && card.cardAxis) {
+        std::vector<Figure> parts =
+            SplitAtWaists(ink, card.figures, *card.cardAxis, insideCount, shortSide);
+        if (!parts.empty() && FiguresRunAcross(parts, candidate.outline, card.cardAxis)) {
+            card.figures = std::move(parts);
+            card.figuresApart = true;
+        }
+    }
 
     cv::Mat figureArea = cv::Mat::zeros(box.size(), CV_8U);
     for (const Figure& figure : card.figures) {
