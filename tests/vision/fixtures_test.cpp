@@ -56,7 +56,7 @@ class FixturesTest : public QObject {
         // Cards with hairline borders on a white page lie in holes of the page's light
         // region, and its corners touched theirs diagonally: once no card was found.
         QTest::newRow("hairline borders on white") << "white-bordered-seed1"
-                                                   << "png" << 11;
+                                                   << "png" << 12;
         // Small cards in JPEG of quality 60 with two diamonds that touch: once one wave,
         // solid; an outline blurred by compression was once read as shaded.
         QTest::newRow("touching figures, low quality") << "small-low-quality-jpeg-seed2"
@@ -64,10 +64,10 @@ class FixturesTest : public QObject {
         // A light tint inside a thin outline: the tint was once taken for the figures' colour,
         // and the figure read as solid.
         QTest::newRow("tint in a thin outline") << "dark-2x6-tint-seed4"
-                                                << "png" << 9;
+                                                << "png" << 12;
         // Two outlined diamonds that touch side by side: once one wave.
         QTest::newRow("touching outlines, fifteen cards") << "fifteen-cards-seed2"
-                                                          << "png" << 10;
+                                                          << "png" << 12;
         // Off-white cards on a page only a little greyer: by whiteness alone, no card was
         // found.
         QTest::newRow("off-white cards on pale grey") << "slim-round-cards-seed5"
@@ -79,7 +79,7 @@ class FixturesTest : public QObject {
         // A small outlined diamond in JPEG of quality 60 whose blurred outline shows a dent:
         // once read as a wave.
         QTest::newRow("dented small diamond") << "small-low-quality-jpeg-seed12"
-                                              << "jpg" << 7;
+                                              << "jpg" << 11;
     }
 
     void fixtureIsReadRight() {
