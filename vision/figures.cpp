@@ -35,6 +35,8 @@ constexpr int kLeastFigureChroma = 45;
 // The pixels that show the figures' colour: at least this share of the strongest chroma.
 constexpr double kColourShare = 0.75;
 constexpr int kMostFigures = 3;
+// The figures' middle lies within this share of the card's short side from the card's middle.
+constexpr double kMostOffCentre = 0.2;
 // A card is oblong when its long side is at least this many times its short side; only then
 // does it tell which way its figures run. A figure runs across it when its long axis makes at
 // most this cosine with the card's long axis, and is no longer than the card is wide.
@@ -178,6 +180,23 @@ bool FiguresRunAcross(const std::vector<Figure>& figures, const std::vector<cv::
         return across && figure.length <= shortSide &&
                figure.thickness <= kMostThickness * figure.length && !HasNeck(figure);
     });
+}
+
+// A card's figures stand in its middle; a mark off to one side of a light panel (a button
+// on a window) is no card's figure.
+bool Centred(const std::vector<Figure>& figures, const std::vector<cv::Point>& card,
+             const cv::Point& cardCorner) {
+    const cv::RotatedRect frame = cv::minAreaRect(card);
+    cv::Point2d middle;
+    double area = 0;
+    for (const Figure& figure : figures) {
+        middle += figure.centre * figure.area;
+        area += figure.area;
+    }
+    middle = middle * (1.0 / area) + cv::Point2d(cardCorner);
+    const cv::Point2d offset = middle - cv::Point2d(frame.center);
+    return std::hypot(offset.x, offset.y) <=
+           kMostOffCentre * std::min(frame.size.width, frame.size.height);
 }
 
 // Where the figures' width across the card narrows to a waist along the card's axis: the
@@ -336,7 +355,8 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
                      cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
 
     card.figures = MarksOnCard(ink, insideCount, shortSide);
-    if (card.figures.empty() || card.figures.size() > kMostFigures) {
+    if (card.figures.empty() || card.figures.size() > kMostFigures ||
+        !Centred(card.figures, candidate.outline, box.tl())) {
         return std::nullopt;
     }
 
