@@ -39,11 +39,15 @@ constexpr double kStraightHollow = 0.06;
 constexpr double kWaveMostSolidity = 0.91;
 // A hollow along a side: the hull's edge across it runs within this cosine of the figure's axis.
 constexpr double kHollowAlongSide = 0.7;
+// A notch across a figure shallower than a pixel is the pixel grid's, not where two meet.
+constexpr double kLeastNotch = 1.0;
 constexpr double kStraightLeastSolidity = 0.92;
-// A diamond fills half of its rectangle, an oval (stadium or ellipse) four fifths.
+// A diamond fills half of its rectangle, an oval (stadium or ellipse) four fifths. A small
+// diamond's blurred outline may show a dent, but never a wave's deep hollows (a wave as thin
+// as a diamond is curved deeply: more than 0.3 of its thickness, and far less solid).
 constexpr double kDiamondMostFill = 0.6;
-constexpr double kDiamondHollow = 0.08;
-constexpr double kDiamondLeastSolidity = 0.86;
+constexpr double kDiamondHollow = 0.2;
+constexpr double kDiamondLeastSolidity = 0.82;
 constexpr double kOvalLeastFill = 0.73;
 
 // The colour inside a figure against the colour of its outline.
@@ -117,7 +121,7 @@ int ShapeOf(const Figure& figure) {
                 std::abs(chord.dot(figure.axis)) >= kHollowAlongSide * std::hypot(chord.x, chord.y);
             if (alongSide) {
                 hollow = std::max(hollow, defect[3] / 256.0);
-            } else if (defect[3] / 256.0 > kStraightHollow * thickness) {
+            } else if (defect[3] / 256.0 > std::max(kStraightHollow * thickness, kLeastNotch)) {
                 return kNotSure;
             }
         }
