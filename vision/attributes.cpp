@@ -197,8 +197,11 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
             break;
         }
     }
-    // The inside must be at least two rings deep: a single ring lies in the outline's blur.
-    if (inside + 1 >= rings) {
+    // The inside is at least two rings deep to tell a shading: a single ring (the middle of a
+    // thin stroke) lies in the outline's blur, and shows only what is plain even there, an
+    // empty or a solid inside.
+    const bool thinStroke = inside + 1 == rings;
+    if (inside >= rings) {
         return kNotSure;
     }
     double insideSum = 0;
@@ -219,13 +222,15 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     if (colour <= kOpenMost) {
         return 0;
     }
-    if ((colour >= kShadedLeast && colour <= kShadedMost) ||
-        (colour > kShadedMost && colour <= kDenseShadingMost && lightShare >= kDenseShadingLight)) {
-        return 1;
-    }
     if (colour >= kSolidLeast && lightShare <= kSolidMostLight &&
         mean(outline) <= kSolidEdge * colour) {
         return 2;
+    }
+    const bool shaded =
+        (colour >= kShadedLeast && colour <= kShadedMost) ||
+        (colour > kShadedMost && colour <= kDenseShadingMost && lightShare >= kDenseShadingLight);
+    if (shaded && !thinStroke) {
+        return 1;
     }
     return kNotSure;
 }
