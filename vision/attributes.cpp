@@ -50,8 +50,9 @@ constexpr double kDiamondHollow = 0.2;
 constexpr double kDiamondLeastSolidity = 0.82;
 constexpr double kOvalLeastFill = 0.73;
 
-// The colour inside a figure against the colour of its outline.
-constexpr double kOpenMost = 0.08;
+// The colour inside a figure against the colour of its outline. An empty inside measures up
+// to about a tenth in JPEG of low quality, the faintest shading about a fifth.
+constexpr double kOpenMost = 0.11;
 // The outline's colour lies at least this far from the card's white for the fill to be read.
 constexpr double kLeastInkDistance = 80;
 constexpr double kShadedLeast = 0.16;
@@ -73,6 +74,7 @@ constexpr double kOutlineMostLight = 0.2;
 constexpr int kLeastInsidePixels = 6;
 // The outline's strongest ring lies within this many pixels of the figure's edge.
 constexpr int kOutlineSearch = 3;
+constexpr double kOutlineNearlyStrongest = 0.95;
 
 bool InBand(double hue, const HueBand& band) {
     return band.from <= band.to ? hue >= band.from && hue <= band.to
@@ -180,13 +182,20 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         const auto slot = static_cast<std::size_t>(r);
         return count[slot] == 0 ? 0.0 : sum[slot] / count[slot];
     };
-    // The outline is the strongest ring at the edge and the rings after it that are nearly as
-    // strong; the inside starts one ring after it, past the anti-aliasing between the two.
-    int outline = 1;
+    // The outline: the strongest ring at the edge, and the rings after it until one is weak or
+    // shows light pixels; the inside starts one ring after it, past the anti-aliasing between
+    // the two.
+    int strongest = 1;
     for (int r = 2; r <= std::min(kOutlineSearch, rings - 1); ++r) {
-        if (mean(r) > mean(outline)) {
-            outline = r;
+        if (mean(r) > mean(strongest)) {
+            strongest = r;
         }
+    }
+    // The first ring nearly as strong as that: in a thin solid stroke every ring after the
+    // anti-aliased edge is, and the inside starts after the first.
+    int outline = 1;
+    while (mean(outline) < kOutlineNearlyStrongest * mean(strongest)) {
+        ++outline;
     }
     int inside = outline + 1;
     for (int r = outline + 1; r < rings && count[static_cast<std::size_t>(r)] > 0; ++r) {
