@@ -362,7 +362,8 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
 
     card.cardAxis = LongAxis(candidate.outline);
     card.figuresApart = FiguresRunAcross(card.figures, candidate.outline, card.cardAxis);
-    if (!card.figuresApart && card.cardAxis) {
+    // Two figures that touch along their sides may look like one thick figure across the card.
+    if (card.cardAxis && (!card.figuresApart || card.figures.size() == 1)) {
         std::vector<Figure> parts =
             SplitAtWaists(ink, card.figures, *card.cardAxis, insideCount, shortSide);
         if (!parts.empty() && FiguresRunAcross(parts, candidate.outline, card.cardAxis)) {
