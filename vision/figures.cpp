@@ -29,9 +29,13 @@ constexpr double kSpeckShare = 0.3;
 constexpr double kLeastFigureLength = 0.3;
 // Figures are coloured: their strongest pixels (those above this share of their ink) spread
 // this much between channels; black or grey marks do not. The share is high because a thin
-// outline around a light tint is a small part of a figure and holds its true colour.
+// outline around a light tint is a small part of a figure and holds its true colour. A thin
+// outline in JPEG of low quality, whose colour the compression has smeared, keeps less: the
+// card is taken, so that the cards after it keep their numbers, but nothing is read from
+// figures so faint (part of one may be lost).
 constexpr double kStrongestShare = 0.97;
 constexpr int kLeastFigureChroma = 45;
+constexpr int kLeastMarkChroma = 20;
 // The pixels that show the figures' colour: at least this share of the strongest chroma.
 constexpr double kColourShare = 0.75;
 constexpr int kMostFigures = 3;
@@ -379,7 +383,8 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     }
     const cv::Mat chroma = Chroma(card.bgr);
     const int strongest = Percentile(chroma, figureArea & ink, kStrongestShare);
-    if (strongest < kLeastFigureChroma) {
+    card.coloured = strongest >= kLeastFigureChroma;
+    if (strongest < kLeastMarkChroma) {
         return std::nullopt;
     }
     card.colourMask = (chroma >= kColourShare * strongest) & figureArea;

@@ -26,6 +26,7 @@ struct CardFigures {
     cv::Mat bgr;                  // the card's bounding rectangle
     cv::Vec3d white;              // the card's own white (blue, green, red)
     cv::Vec3d ink;                // the figures' colour where it is strongest
+    bool coloured = true;         // strong enough for the figures to be read
     cv::Mat colourMask;           // figure pixels drawn in that strong colour
     std::vector<Figure> figures;  // one to three, largest first
     // Each figure runs across the card's length, as figures do: marks that run along it
@@ -37,7 +38,8 @@ struct CardFigures {
 };
 
 // The figures on a candidate card, or nothing when it is no card: too little of it is white,
-// it shows no figure or more than three, or its marks have no colour (text on a white button).
+// it shows no figure or more than three, its marks stand off its middle, or they have no
+// colour (text on a white button).
 std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate& candidate);
 
 // Pixel by pixel, how far a colour lies from the card's white (Euclidean, in BGR).
