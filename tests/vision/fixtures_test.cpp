@@ -78,6 +78,10 @@ class FixturesTest : public QObject {
                                                  << "jpg" << 10;
         // A small outlined diamond in JPEG of quality 60 whose blurred outline shows a dent:
         // once read as a wave.
+        // Thin purple outlines in JPEG of quality 60, their colour smeared: once those cards
+        // were not found, and every card after them took a wrong number.
+        QTest::newRow("smeared thin outlines") << "felt-4x3-jpeg-seed1"
+                                               << "jpg" << 10;
         QTest::newRow("dented small diamond") << "small-low-quality-jpeg-seed12"
                                               << "jpg" << 11;
     }
