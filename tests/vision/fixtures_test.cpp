@@ -76,12 +76,12 @@ class FixturesTest : public QObject {
         // once left out, and the card read as one wave.
         QTest::newRow("figure at a bitten edge") << "felt-4x3-jpeg-seed13"
                                                  << "jpg" << 10;
-        // A small outlined diamond in JPEG of quality 60 whose blurred outline shows a dent:
-        // once read as a wave.
         // Thin purple outlines in JPEG of quality 60, their colour smeared: once those cards
         // were not found, and every card after them took a wrong number.
         QTest::newRow("smeared thin outlines") << "felt-4x3-jpeg-seed1"
                                                << "jpg" << 10;
+        // A small outlined diamond in JPEG of quality 60 whose blurred outline shows a dent:
+        // once read as a wave.
         QTest::newRow("dented small diamond") << "small-low-quality-jpeg-seed12"
                                               << "jpg" << 11;
     }
