@@ -59,10 +59,11 @@ constexpr double kShadedLeast = 0.16;
 constexpr double kShadedMost = 0.70;
 constexpr double kSolidLeast = 0.80;
 // Dense hatching is nearly as strong as a solid fill, but shows light pixels between its lines:
-// a solid fill has almost none.
+// a solid fill has almost none (none at all in every generated table; the densest hatching
+// shows a tenth).
 constexpr double kLightPixel = 0.55;
-constexpr double kDenseShadingMost = 0.9;
-constexpr double kDenseShadingLight = 0.15;
+constexpr double kDenseShadingMost = 0.97;
+constexpr double kDenseShadingLight = 0.08;
 constexpr double kSolidMostLight = 0.04;
 // A solid figure is as strong at its edge as inside; a tint inside a strong outline is not.
 constexpr double kSolidEdge = 1.25;
