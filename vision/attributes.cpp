@@ -42,10 +42,11 @@ constexpr double kHollowAlongSide = 0.7;
 // A notch across a figure shallower than a pixel is the pixel grid's, not where two meet.
 constexpr double kLeastNotch = 1.0;
 constexpr double kStraightLeastSolidity = 0.92;
-// A diamond fills half of its rectangle, an oval (stadium or ellipse) four fifths. A small
-// diamond's blurred outline may show a dent, but never a wave's deep hollows (a wave as thin
-// as a diamond is curved deeply: more than 0.3 of its thickness, and far less solid).
-constexpr double kDiamondMostFill = 0.6;
+// A diamond fills half of its rectangle (more when its tips were cut from touching
+// neighbours), an oval (stadium or ellipse) four fifths. A small diamond's blurred outline
+// may show a dent, but never a wave's deep hollows (a wave as thin as a diamond is curved
+// deeply: more than 0.3 of its thickness, and far less solid).
+constexpr double kDiamondMostFill = 0.65;
 constexpr double kDiamondHollow = 0.2;
 constexpr double kDiamondLeastSolidity = 0.82;
 constexpr double kOvalLeastFill = 0.73;
