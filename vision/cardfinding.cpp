@@ -97,8 +97,12 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
     if (scale < 1.0) {
         cv::resize(bgra, searched, cv::Size(), scale, scale, cv::INTER_AREA);
     }
-    const std::array<cv::Mat, 2> lightness = {LightnessOf(searched, Lightness::Whiteness),
-                                              LightnessOf(searched, Lightness::Brightness)};
+    std::array<cv::Mat, 2> lightness = {LightnessOf(searched, Lightness::Whiteness),
+                                        LightnessOf(searched, Lightness::Brightness)};
+    // An off-white card stands only a few levels above its page: JPEG's noise is smoothed away
+    // first. Whiteness is left sharp, or a hairline border would vanish with the noise.
+    cv::Mat& brightness = lightness[static_cast<std::size_t>(Lightness::Brightness)];
+    cv::medianBlur(brightness, brightness, 3);
     const double pictureArea = static_cast<double>(searched.cols) * searched.rows;
 
     std::vector<CardCandidate> candidates;
