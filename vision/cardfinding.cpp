@@ -13,18 +13,19 @@ namespace {
 // region. The figures are read from the full picture.
 constexpr int kLongestSearchSide = 2000;
 // The levels tried, strictest first: whiteness at falling levels, then one of brightness, just
-// below the grey of an off-white card and above the palest grey of a page. Tried last, it only
-// adds the cards that whiteness does not show.
+// below the grey of an off-white card and above the palest grey of a page, sharp and smoothed.
+// Tried last, they only add the cards that whiteness does not show.
 struct Level {
     Lightness measure;
     int level;
 };
-constexpr std::array<Level, 6> kLevels = {{{Lightness::Whiteness, 245},
+constexpr std::array<Level, 7> kLevels = {{{Lightness::Whiteness, 245},
                                            {Lightness::Whiteness, 228},
                                            {Lightness::Whiteness, 208},
                                            {Lightness::Whiteness, 182},
                                            {Lightness::Whiteness, 150},
-                                           {Lightness::Brightness, 244}}};
+                                           {Lightness::Brightness, 244},
+                                           {Lightness::SmoothedBrightness, 244}}};
 // The smallest card region in searched pixels: a long side of 24.
 constexpr double kSmallestCardArea = 24.0 * 12.0;
 // A card fills its bounding rectangle but for its rounded corners.
@@ -83,6 +84,9 @@ cv::Mat LightnessOf(const cv::Mat& bgra, Lightness measure) {
     }
     cv::Mat grey;
     cv::cvtColor(bgra, grey, bgra.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
+    if (measure == Lightness::SmoothedBrightness) {
+        cv::medianBlur(grey, grey, 3);
+    }
     return grey;
 }
 
@@ -97,12 +101,9 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
     if (scale < 1.0) {
         cv::resize(bgra, searched, cv::Size(), scale, scale, cv::INTER_AREA);
     }
-    std::array<cv::Mat, 2> lightness = {LightnessOf(searched, Lightness::Whiteness),
-                                        LightnessOf(searched, Lightness::Brightness)};
-    // An off-white card stands only a few levels above its page: JPEG's noise is smoothed away
-    // first. Whiteness is left sharp, or a hairline border would vanish with the noise.
-    cv::Mat& brightness = lightness[static_cast<std::size_t>(Lightness::Brightness)];
-    cv::medianBlur(brightness, brightness, 3);
+    const std::array<cv::Mat, 3> lightness = {LightnessOf(searched, Lightness::Whiteness),
+                                              LightnessOf(searched, Lightness::Brightness),
+                                              LightnessOf(searched, Lightness::SmoothedBrightness)};
     const double pictureArea = static_cast<double>(searched.cols) * searched.rows;
 
     std::vector<CardCandidate> candidates;

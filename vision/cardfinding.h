@@ -9,8 +9,10 @@ namespace sethulp::vision {
 
 // How light a pixel is. Whiteness tells a white card from a tinted or grey background;
 // brightness tells a cream or off-white card from a pale grey page only a little darker, which
-// whiteness, punishing the cream's slight tint, scores nearly the same.
-enum class Lightness { Whiteness, Brightness };
+// whiteness, punishing the cream's slight tint, scores nearly the same. In JPEG such a card
+// stands out only once its noise is smoothed away (a median of 3 x 3), which also erases a
+// hairline border between a card and a white page: both are tried.
+enum class Lightness { Whiteness, Brightness, SmoothedBrightness };
 
 // A region that is light enough and rectangular enough to be a card, in picture pixels.
 struct CardCandidate {
@@ -33,7 +35,8 @@ ChannelExtremes ChannelExtremesOf(const cv::Mat& picture);
 // both grey and tinted pixels score lower than the white of a card. One channel, 0..255.
 cv::Mat Whiteness(const cv::Mat& bgra);
 
-// Each pixel's lightness by `measure`, one channel, 0..255: Whiteness, or the grey value.
+// Each pixel's lightness by `measure`, one channel, 0..255: Whiteness, or the grey value,
+// smoothed or not.
 cv::Mat LightnessOf(const cv::Mat& bgra, Lightness measure);
 
 // Light regions of card shape, strictest whiteness first, then by brightness. A card on a
