@@ -76,6 +76,10 @@ class FixturesTest : public QObject {
         // once left out, and the card read as one wave.
         QTest::newRow("figure at a bitten edge") << "felt-4x3-jpeg-seed13"
                                                  << "jpg" << 10;
+        // Cream cards with hairline borders on a white page: smoothed, the borders vanished,
+        // and only 5 of the 12 cards were found.
+        QTest::newRow("hairline borders around cream") << "thin-lines-seed36"
+                                                       << "png" << 12;
         // Thin purple outlines in JPEG of quality 60, their colour smeared: once those cards
         // were not found, and every card after them took a wrong number.
         QTest::newRow("smeared thin outlines") << "felt-4x3-jpeg-seed1"
