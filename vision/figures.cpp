@@ -163,8 +163,9 @@ bool HasNeck(const Figure& figure) {
     return sizeable >= 2;
 }
 
-std::optional<cv::Point2d> LongAxis(const std::vector<cv::Point>& card) {
-    const cv::RotatedRect frame = cv::minAreaRect(card);
+// The card's long axis, when it is oblong enough to show one. A card's `frame` is its
+// smallest rotated rectangle.
+std::optional<cv::Point2d> LongAxis(const cv::RotatedRect& frame) {
     const double longSide = std::max(frame.size.width, frame.size.height);
     const double shortSide = std::min(frame.size.width, frame.size.height);
     if (longSide < kOblongCard * shortSide) {
@@ -175,9 +176,8 @@ std::optional<cv::Point2d> LongAxis(const std::vector<cv::Point>& card) {
     return cv::Point2d(std::cos(angle), std::sin(angle));
 }
 
-bool FiguresRunAcross(const std::vector<Figure>& figures, const std::vector<cv::Point>& card,
+bool FiguresRunAcross(const std::vector<Figure>& figures, const cv::RotatedRect& frame,
                       const std::optional<cv::Point2d>& cardAxis) {
-    const cv::RotatedRect frame = cv::minAreaRect(card);
     const double shortSide = std::min(frame.size.width, frame.size.height);
     return std::all_of(figures.begin(), figures.end(), [&](const Figure& figure) {
         const bool across = !cardAxis || std::abs(figure.axis.dot(*cardAxis)) <= kMostAcrossCosine;
@@ -188,9 +188,8 @@ bool FiguresRunAcross(const std::vector<Figure>& figures, const std::vector<cv::
 
 // A card's figures stand in its middle; a mark off to one side of a light panel (a button
 // on a window) is no card's figure.
-bool Centred(const std::vector<Figure>& figures, const std::vector<cv::Point>& card,
+bool Centred(const std::vector<Figure>& figures, const cv::RotatedRect& frame,
              const cv::Point& cardCorner) {
-    const cv::RotatedRect frame = cv::minAreaRect(card);
     cv::Point2d middle;
     double area = 0;
     for (const Figure& figure : figures) {
@@ -359,18 +358,19 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
                      cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
 
     card.figures = MarksOnCard(ink, insideCount, shortSide);
+    const cv::RotatedRect frame = cv::minAreaRect(candidate.outline);
     if (card.figures.empty() || card.figures.size() > kMostFigures ||
-        !Centred(card.figures, candidate.outline, box.tl())) {
+        !Centred(card.figures, frame, box.tl())) {
         return std::nullopt;
     }
 
-    card.cardAxis = LongAxis(candidate.outline);
-    card.figuresApart = FiguresRunAcross(card.figures, candidate.outline, card.cardAxis);
+    card.cardAxis = LongAxis(frame);
+    card.figuresApart = FiguresRunAcross(card.figures, frame, card.cardAxis);
     // Two figures that touch along their sides may look like one thick figure across the card.
     if (card.cardAxis && (!card.figuresApart || card.figures.size() == 1)) {
         std::vector<Figure> parts =
             SplitAtWaists(ink, card.figures, *card.cardAxis, insideCount, shortSide);
-        if (!parts.empty() && FiguresRunAcross(parts, candidate.outline, card.cardAxis)) {
+        if (!parts.empty() && FiguresRunAcross(parts, frame, card.cardAxis)) {
             card.figures = std::move(parts);
             card.figuresApart = true;
         }
