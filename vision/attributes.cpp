@@ -36,20 +36,32 @@ constexpr double kWaveHollow = 0.25;
 constexpr double kCrescentHollow = 0.12;
 constexpr double kCrescentLeastFill = 0.6;
 constexpr double kStraightHollow = 0.06;
-constexpr double kWaveMostSolidity = 0.91;
+// A wave is less solid than an oval or a diamond, yet more than the broken outline of a figure
+// that was cut from its neighbour (a thin curve, nearly no area inside its hull).
+constexpr double kWaveMostSolidity = 0.93;
+constexpr double kLeastSolidity = 0.5;
+// Mirrored across its long axis, an oval keeps at least 0.84 of itself in place and a diamond,
+// however small, 0.73; a wave at most 0.77, and one this asymmetric is a wave even when its
+// hollows are shallow (a small one, blurred).
+constexpr double kWaveMostMirror = 0.8;
+constexpr double kBentMirror = 0.68;
+constexpr double kDiamondLeastMirror = 0.72;
+constexpr double kOvalLeastMirror = 0.85;
 // A hollow along a side: the hull's edge across it runs within this cosine of the figure's axis.
 constexpr double kHollowAlongSide = 0.7;
 // A notch across a figure shallower than a pixel is the pixel grid's, not where two meet.
 constexpr double kLeastNotch = 1.0;
-constexpr double kStraightLeastSolidity = 0.92;
 // A diamond fills half of its rectangle (more when its tips were cut from touching
-// neighbours), an oval (stadium or ellipse) four fifths. A small diamond's blurred outline
-// may show a dent, but never a wave's deep hollows (a wave as thin as a diamond is curved
-// deeply: more than 0.3 of its thickness, and far less solid).
+// neighbours, but then its sides are straight), an oval (stadium or ellipse) four fifths. A
+// small diamond's blurred outline may show a dent, but never a wave's deep hollows.
 constexpr double kDiamondMostFill = 0.65;
 constexpr double kDiamondHollow = 0.2;
+constexpr double kDiamondShallowDent = 0.1;
+constexpr double kDentedDiamondMostFill = 0.57;
 constexpr double kDiamondLeastSolidity = 0.82;
-constexpr double kOvalLeastFill = 0.73;
+constexpr double kOvalHollow = 0.15;
+constexpr double kOvalLeastSolidity = 0.92;
+constexpr double kOvalLeastFill = 0.7;
 
 // The colour inside a figure against the colour of its outline. An empty inside measures up
 // to about a tenth in JPEG of low quality, the faintest shading about a fifth.
@@ -66,6 +78,17 @@ constexpr double kLightPixel = 0.55;
 constexpr double kDenseShadingMost = 0.97;
 constexpr double kDenseShadingLight = 0.08;
 constexpr double kSolidMostLight = 0.04;
+// A faint inside: below this share of the outline's colour. It is read as shaded only when it
+// is at least this many rings deep (or one ring less, with every ring within this share of
+// their mean: a tint), or when this share of the colour shows in strong pixels (at least this
+// share of the ink). Open insides in JPEG of quality 60 measured up to 0.29 two or three rings
+// deep, unevenly, with strong pixels at most 0.33 of that; nearly all faint stripes show more.
+constexpr double kFaintMost = 0.4;
+constexpr int kLeastFaintDepth = 4;
+constexpr int kLeastEvenTintDepth = 3;
+constexpr double kEvenTint = 0.05;
+constexpr double kStrongPixel = 0.8;
+constexpr double kStripeStrongShare = 0.4;
 // A solid figure is as strong at its edge as inside; a tint inside a strong outline is not.
 constexpr double kSolidEdge = 1.25;
 // Where the outline ends: the first ring inside the figure whose colour falls below this share
@@ -95,6 +118,31 @@ int Agreed(const CardFigures& card, ReadOne readOne) {
         agreed = value;
     }
     return agreed;
+}
+
+// How much of a figure stays in place when it is mirrored across its long axis: diamonds and
+// ovals are symmetric about it, a wave's bends are not.
+double MirrorOverlap(const Figure& figure) {
+    const cv::Rect box = cv::boundingRect(figure.outline);
+    // A mirrored pixel stays as far from the figure's middle as it was: within the box's
+    // diagonal.
+    const int margin = static_cast<int>(std::ceil(std::hypot(box.width, box.height)));
+    cv::Mat shape = cv::Mat::zeros(box.height + 2 * margin, box.width + 2 * margin, CV_8U);
+    const std::vector<std::vector<cv::Point>> outline = {figure.outline};
+    const cv::Point shift = cv::Point(margin, margin) - box.tl();
+    cv::fillPoly(shape, outline, cv::Scalar(255), cv::LINE_8, 0, shift);
+    const cv::Point2d centre = figure.centre + cv::Point2d(shift);
+    const cv::Point2d a = figure.axis;
+    const cv::Matx22d mirror(a.x * a.x - a.y * a.y, 2 * a.x * a.y, 2 * a.x * a.y,
+                             a.y * a.y - a.x * a.x);
+    const cv::Point2d offset = centre - mirror * centre;
+    const cv::Matx23d transform(mirror(0, 0), mirror(0, 1), offset.x, mirror(1, 0), mirror(1, 1),
+                                offset.y);
+    cv::Mat mirrored;
+    cv::warpAffine(shape, mirrored, transform, shape.size(), cv::INTER_NEAREST);
+    const int both = cv::countNonZero(shape & mirrored);
+    const int either = cv::countNonZero(shape | mirrored);
+    return either == 0 ? 0.0 : static_cast<double>(both) / either;
 }
 
 int ShapeOf(const Figure& figure) {
@@ -132,17 +180,23 @@ int ShapeOf(const Figure& figure) {
     }
     hollow /= thickness;
     const double fill = figure.area / (figure.length * thickness);
+    const double mirror = MirrorOverlap(figure);
     const bool waveHollow =
         hollow >= kWaveHollow || (hollow >= kCrescentHollow && fill >= kCrescentLeastFill);
-    if (waveHollow && solidity <= kWaveMostSolidity) {
+    if (solidity >= kLeastSolidity && solidity <= kWaveMostSolidity && mirror <= kWaveMostMirror &&
+        (waveHollow || mirror <= kBentMirror)) {
         return 2;
     }
     // Small diamonds lose more of their solidity to the pixel grid than ovals do; nothing
     // else fills as little as half its rectangle without a deep hollow.
-    if (hollow <= kDiamondHollow && solidity >= kDiamondLeastSolidity && fill <= kDiamondMostFill) {
+    const double diamondMostFill =
+        hollow <= kDiamondShallowDent ? kDiamondMostFill : kDentedDiamondMostFill;
+    if (hollow <= kDiamondHollow && solidity >= kDiamondLeastSolidity && fill <= diamondMostFill &&
+        mirror >= kDiamondLeastMirror) {
         return 1;
     }
-    if (hollow <= kStraightHollow && solidity >= kStraightLeastSolidity && fill >= kOvalLeastFill) {
+    if (hollow <= kOvalHollow && solidity >= kOvalLeastSolidity && fill >= kOvalLeastFill &&
+        mirror >= kOvalLeastMirror) {
         return 0;
     }
     return kNotSure;
@@ -167,6 +221,7 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     std::vector<double> sum(static_cast<std::size_t>(rings), 0.0);
     std::vector<int> count(static_cast<std::size_t>(rings), 0);
     std::vector<int> light(static_cast<std::size_t>(rings), 0);
+    std::vector<int> strong(static_cast<std::size_t>(rings), 0);
     const cv::Mat part = strength(box);
     for (int y = 0; y < box.height; ++y) {
         const auto* ring = depth.ptr<float>(y);
@@ -177,6 +232,7 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
                 sum[static_cast<std::size_t>(r)] += colour[x];
                 ++count[static_cast<std::size_t>(r)];
                 light[static_cast<std::size_t>(r)] += colour[x] < kLightPixel ? 1 : 0;
+                strong[static_cast<std::size_t>(r)] += colour[x] >= kStrongPixel ? 1 : 0;
             }
         }
     }
@@ -212,19 +268,40 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     // thin stroke) lies in the outline's blur, and shows only what is plain even there, an
     // empty or a solid inside.
     const bool thinStroke = inside + 1 == rings;
+    // A stroke too thin for an inside of its own is solid when every ring past its anti-aliased
+    // edge is as strong as its strongest and shows no light pixels: a tint or stripes inside an
+    // outline would show as a weaker or a lighter ring.
+    const auto solidStroke = [&] {
+        int pixels = 0;
+        for (int r = 2; r < rings; ++r) {
+            const auto slot = static_cast<std::size_t>(r);
+            const bool even = mean(r) >= kOutlineNearlyStrongest * mean(strongest) &&
+                              light[slot] <= kSolidMostLight * count[slot];
+            if (count[slot] > 0 && !even) {
+                return false;
+            }
+            pixels += count[slot];
+        }
+        return pixels >= kLeastInsidePixels && mean(1) < mean(2);
+    };
     if (inside >= rings) {
-        return kNotSure;
+        return solidStroke() ? 2 : kNotSure;
     }
     double insideSum = 0;
     int insideCount = 0;
     int insideLight = 0;
+    int insideStrong = 0;
+    int insideDepth = 0;
     for (int r = inside; r < rings; ++r) {
-        insideSum += sum[static_cast<std::size_t>(r)];
-        insideCount += count[static_cast<std::size_t>(r)];
-        insideLight += light[static_cast<std::size_t>(r)];
+        const auto slot = static_cast<std::size_t>(r);
+        insideSum += sum[slot];
+        insideCount += count[slot];
+        insideLight += light[slot];
+        insideStrong += strong[slot];
+        insideDepth += count[slot] > 0 ? 1 : 0;
     }
     if (insideCount < kLeastInsidePixels) {
-        return kNotSure;
+        return solidStroke() ? 2 : kNotSure;
     }
     // Against the outline when that is stronger than the figures' colour as measured (a tint
     // strong in colour pulls that measure towards itself).
@@ -237,8 +314,20 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         mean(outline) <= kSolidEdge * colour) {
         return 2;
     }
+    // A faint inside near the outline may be nothing but the outline's blur (in JPEG of low
+    // quality, around a small figure's thin inside); stripes and hatching show strong pixels,
+    // and a tint reaches deep enough to be seen clear of the blur, or is even all through.
+    const double insideMean = insideSum / insideCount;
+    bool even = true;
+    for (int r = inside; r < rings; ++r) {
+        even = even && (count[static_cast<std::size_t>(r)] == 0 ||
+                        std::abs(mean(r) - insideMean) <= kEvenTint * insideMean);
+    }
+    const bool clearOfBlur = colour >= kFaintMost || insideDepth >= kLeastFaintDepth ||
+                             (insideDepth >= kLeastEvenTintDepth && even) ||
+                             insideStrong >= kStripeStrongShare * colour * insideCount;
     const bool shaded =
-        (colour >= kShadedLeast && colour <= kShadedMost) ||
+        (colour >= kShadedLeast && colour <= kShadedMost && clearOfBlur) ||
         (colour > kShadedMost && colour <= kDenseShadingMost && lightShare >= kDenseShadingLight);
     if (shaded && !thinStroke) {
         return 1;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// drawtables DIR [--tables N]: writes N pictures (seeds 1..N, 3 unless told) of every style into
-// DIR, each with a text file of its truth beside it.
+// drawtables DIR [--tables N] [--style NAME]: writes N pictures (seeds 1..N, 3 unless told) of
+// every style, or of the one named, into DIR, each with a text file of its truth beside it.
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +12,7 @@
 namespace {
 
 int Usage() {
-    std::fputs("usage: drawtables DIR [--tables N]\n", stderr);
+    std::fputs("usage: drawtables DIR [--tables N] [--style NAME]\n", stderr);
     return 2;
 }
 
@@ -25,9 +25,12 @@ int main(int argc, char** argv) {
     }
     QString directory;
     int tables = 3;
+    std::string styleName;
     for (int index = 1; index < argc; ++index) {
         if (std::strcmp(argv[index], "--tables") == 0 && index + 1 < argc) {
             tables = std::atoi(argv[++index]);
+        } else if (std::strcmp(argv[index], "--style") == 0 && index + 1 < argc) {
+            styleName = argv[++index];
         } else if (argv[index][0] != '-' && directory.isEmpty()) {
             directory = QString::fromLocal8Bit(argv[index]);
         } else {
@@ -40,7 +43,11 @@ int main(int argc, char** argv) {
     // The toolkit is handed the program's name alone, so that none of its options applies.
     int toolkitArgc = 1;
     QGuiApplication application(toolkitArgc, argv);
+    int drawn = 0;
     for (const TableStyle& style : TableStyles()) {
+        if (!styleName.empty() && style.name != styleName) {
+            continue;
+        }
         for (int seed = 1; seed <= tables; ++seed) {
             const auto seedValue = static_cast<std::uint32_t>(seed);
             const DrawnTable table = DrawTable(style, seedValue);
@@ -50,9 +57,13 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "drawtables: %s\n", qPrintable(error));
                 return 1;
             }
+            ++drawn;
         }
     }
-    std::printf("%d pictures in %s\n", static_cast<int>(TableStyles().size()) * tables,
-                qPrintable(directory));
+    if (drawn == 0) {
+        std::fprintf(stderr, "drawtables: no style named %s\n", styleName.c_str());
+        return 2;
+    }
+    std::printf("%d pictures in %s\n", drawn, qPrintable(directory));
     return 0;
 }

@@ -88,6 +88,17 @@ class FixturesTest : public QObject {
         // once read as a wave.
         QTest::newRow("dented small diamond") << "small-low-quality-jpeg-seed12"
                                               << "jpg" << 11;
+        // A small solid wave, its hollows blurred shallow: once read as a diamond.
+        QTest::newRow("shallow small wave") << "tiny-cards-seed278"
+                                            << "png" << 8;
+        // Two small outlined ovals that touch, cut apart where they meet into two broken
+        // outlines: once read as two waves.
+        QTest::newRow("touching small outlines") << "tiny-cards-seed156"
+                                                 << "png" << 10;
+        // Outlined waves whose thin insides JPEG of quality 60 tinted with their colour: once
+        // read as shaded.
+        QTest::newRow("tinted open insides") << "small-low-quality-jpeg-seed125"
+                                             << "jpg" << 11;
     }
 
     void fixtureIsReadRight() {
