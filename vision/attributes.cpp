@@ -123,23 +123,26 @@ int Agreed(const CardFigures& card, ReadOne readOne) {
 // How much of a figure stays in place when it is mirrored across its long axis: diamonds and
 // ovals are symmetric about it, a wave's bends are not.
 double MirrorOverlap(const Figure& figure) {
-    const cv::Rect box = cv::boundingRect(figure.outline);
-    // A mirrored pixel stays as far from the figure's middle as it was: within the box's
-    // diagonal.
-    const int margin = static_cast<int>(std::ceil(std::hypot(box.width, box.height)));
-    cv::Mat shape = cv::Mat::zeros(box.height + 2 * margin, box.width + 2 * margin, CV_8U);
-    const std::vector<std::vector<cv::Point>> outline = {figure.outline};
-    const cv::Point shift = cv::Point(margin, margin) - box.tl();
-    cv::fillPoly(shape, outline, cv::Scalar(255), cv::LINE_8, 0, shift);
-    const cv::Point2d centre = figure.centre + cv::Point2d(shift);
     const cv::Point2d a = figure.axis;
     const cv::Matx22d mirror(a.x * a.x - a.y * a.y, 2 * a.x * a.y, 2 * a.x * a.y,
                              a.y * a.y - a.x * a.x);
-    const cv::Point2d offset = centre - mirror * centre;
-    const cv::Matx23d transform(mirror(0, 0), mirror(0, 1), offset.x, mirror(1, 0), mirror(1, 1),
-                                offset.y);
-    cv::Mat mirrored;
-    cv::warpAffine(shape, mirrored, transform, shape.size(), cv::INTER_NEAREST);
+    std::vector<cv::Point> mirroredOutline;
+    mirroredOutline.reserve(figure.outline.size());
+    for (const cv::Point& point : figure.outline) {
+        const cv::Point2d image =
+            figure.centre +
+            cv::Point2d(mirror * cv::Vec2d(point.x - figure.centre.x, point.y - figure.centre.y));
+        mirroredOutline.emplace_back(cvRound(image.x), cvRound(image.y));
+    }
+    const cv::Rect box = cv::boundingRect(figure.outline) | cv::boundingRect(mirroredOutline);
+    const auto shapeOf = [&](const std::vector<cv::Point>& outline) {
+        cv::Mat shape = cv::Mat::zeros(box.size(), CV_8U);
+        const std::vector<std::vector<cv::Point>> outlines = {outline};
+        cv::fillPoly(shape, outlines, cv::Scalar(255), cv::LINE_8, 0, -box.tl());
+        return shape;
+    };
+    const cv::Mat shape = shapeOf(figure.outline);
+    const cv::Mat mirrored = shapeOf(mirroredOutline);
     const int both = cv::countNonZero(shape & mirrored);
     const int either = cv::countNonZero(shape | mirrored);
     return either == 0 ? 0.0 : static_cast<double>(both) / either;
