@@ -341,7 +341,7 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
 }  // namespace
 
 int ReadCount(const CardFigures& card) {
-    if (!card.figuresApart) {
+    if (!card.figuresApart || !card.figuresCentred) {
         return kNotSure;
     }
     const Figure& largest = card.figures.front();

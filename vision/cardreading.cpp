@@ -50,10 +50,6 @@ std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
         CardRead read;
         const cv::Rect& box = candidate.box;
         read.where = {box.x, box.y, box.width, box.height};
-        if (!figures->coloured) {
-            cards.push_back({box, read});
-            continue;
-        }
         const int shape = ReadShape(*figures);
         // A mark of no known shape may be two figures that touch: how many there are, and
         // what lies inside their outlines, is not known either.

@@ -29,18 +29,19 @@ constexpr double kSpeckShare = 0.3;
 constexpr double kLeastFigureLength = 0.3;
 // Figures are coloured: their strongest pixels (those above this share of their ink) spread
 // this much between channels; black or grey marks do not. The share is high because a thin
-// outline around a light tint is a small part of a figure and holds its true colour. A thin
-// outline in JPEG of low quality, whose colour the compression has smeared, keeps less: the
-// card is taken, so that the cards after it keep their numbers, but nothing is read from
-// figures so faint (part of one may be lost).
+// outline around a light tint is a small part of a figure and holds its true colour; a thin
+// outline in JPEG of low quality, whose colour the compression smeared, keeps less.
 constexpr double kStrongestShare = 0.97;
-constexpr int kLeastFigureChroma = 45;
-constexpr int kLeastMarkChroma = 20;
+constexpr int kLeastFigureChroma = 20;
 // The pixels that show the figures' colour: at least this share of the strongest chroma.
 constexpr double kColourShare = 0.75;
 constexpr int kMostFigures = 3;
-// The figures' middle lies within this share of the card's short side from the card's middle.
+// A card's figures stand in its middle: within this share of the card's short side from it (a
+// mark off to one side of a light panel, a button on a window, is no card's figure). Figures
+// as found stand within the lower share when none is missing (at most 0.1 measured); one that
+// was too faint to be found leaves the others off the middle.
 constexpr double kMostOffCentre = 0.2;
+constexpr double kMostCountedOffCentre = 0.12;
 // A card is oblong when its long side is at least this many times its short side; only then
 // does it tell which way its figures run. A figure runs across it when its long axis makes at
 // most this cosine with the card's long axis, and is no longer than the card is wide.
@@ -186,10 +187,9 @@ bool FiguresRunAcross(const std::vector<Figure>& figures, const cv::RotatedRect&
     });
 }
 
-// A card's figures stand in its middle; a mark off to one side of a light panel (a button
-// on a window) is no card's figure.
-bool Centred(const std::vector<Figure>& figures, const cv::RotatedRect& frame,
-             const cv::Point& cardCorner) {
+// How far the figures' middle lies from the card's, as a share of the card's short side.
+double OffCentre(const std::vector<Figure>& figures, const cv::RotatedRect& frame,
+                 const cv::Point& cardCorner) {
     cv::Point2d middle;
     double area = 0;
     for (const Figure& figure : figures) {
@@ -198,8 +198,7 @@ bool Centred(const std::vector<Figure>& figures, const cv::RotatedRect& frame,
     }
     middle = middle * (1.0 / area) + cv::Point2d(cardCorner);
     const cv::Point2d offset = middle - cv::Point2d(frame.center);
-    return std::hypot(offset.x, offset.y) <=
-           kMostOffCentre * std::min(frame.size.width, frame.size.height);
+    return std::hypot(offset.x, offset.y) / std::min(frame.size.width, frame.size.height);
 }
 
 // Where the figures' width across the card narrows to a waist along the card's axis: the
@@ -360,7 +359,7 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     card.figures = MarksOnCard(ink, insideCount, shortSide);
     const cv::RotatedRect frame = cv::minAreaRect(candidate.outline);
     if (card.figures.empty() || card.figures.size() > kMostFigures ||
-        !Centred(card.figures, frame, box.tl())) {
+        OffCentre(card.figures, frame, box.tl()) > kMostOffCentre) {
         return std::nullopt;
     }
 
@@ -376,6 +375,8 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
         }
     }
 
+    card.figuresCentred = OffCentre(card.figures, frame, box.tl()) <= kMostCountedOffCentre;
+
     cv::Mat figureArea = cv::Mat::zeros(box.size(), CV_8U);
     for (const Figure& figure : card.figures) {
         const std::vector<std::vector<cv::Point>> shape = {figure.outline};
@@ -383,8 +384,7 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     }
     const cv::Mat chroma = Chroma(card.bgr);
     const int strongest = Percentile(chroma, figureArea & ink, kStrongestShare);
-    card.coloured = strongest >= kLeastFigureChroma;
-    if (strongest < kLeastMarkChroma) {
+    if (strongest < kLeastFigureChroma) {
         return std::nullopt;
     }
     card.colourMask = (chroma >= kColourShare * strongest) & figureArea;

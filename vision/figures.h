@@ -26,12 +26,13 @@ struct CardFigures {
     cv::Mat bgr;                  // the card's bounding rectangle
     cv::Vec3d white;              // the card's own white (blue, green, red)
     cv::Vec3d ink;                // the figures' colour where it is strongest
-    bool coloured = true;         // strong enough for the figures to be read
     cv::Mat colourMask;           // figure pixels drawn in that strong colour
     std::vector<Figure> figures;  // one to three, largest first
     // Each figure runs across the card's length, as figures do: marks that run along it
     // are figures that touch and were taken as one, whose count, shape and fill are unknown.
     bool figuresApart = true;
+    // The figures stand in the card's middle, as all of a card's figures do: none was lost.
+    bool figuresCentred = true;
     // The card's long axis (unit vector), when the card is oblong enough to show it: figures
     // stand side by side along it.
     std::optional<cv::Point2d> cardAxis;

@@ -60,14 +60,14 @@ class FixturesTest : public QObject {
         // Small cards in JPEG of quality 60 with two diamonds that touch: once one wave,
         // solid; an outline blurred by compression was once read as shaded.
         QTest::newRow("touching figures, low quality") << "small-low-quality-jpeg-seed2"
-                                                       << "jpg" << 0;
+                                                       << "jpg" << 4;
         // A light tint inside a thin outline: the tint was once taken for the figures' colour,
         // and the figure read as solid.
         QTest::newRow("tint in a thin outline") << "dark-2x6-tint-seed4"
                                                 << "png" << 12;
         // Two outlined diamonds that touch side by side: once one wave.
         QTest::newRow("touching outlines, fifteen cards") << "fifteen-cards-seed2"
-                                                          << "png" << 12;
+                                                          << "png" << 14;
         // Off-white cards on a page only a little greyer: by whiteness alone, no card was
         // found.
         QTest::newRow("off-white cards on pale grey") << "slim-round-cards-seed5"
@@ -75,19 +75,20 @@ class FixturesTest : public QObject {
         // Two striped waves, one of whose blur bit into the light region at the card's edge:
         // once left out, and the card read as one wave.
         QTest::newRow("figure at a bitten edge") << "felt-4x3-jpeg-seed13"
-                                                 << "jpg" << 10;
+                                                 << "jpg" << 11;
         // Cream cards with hairline borders on a white page: smoothed, the borders vanished,
         // and only 5 of the 12 cards were found.
         QTest::newRow("hairline borders around cream") << "thin-lines-seed36"
                                                        << "png" << 12;
         // Thin purple outlines in JPEG of quality 60, their colour smeared: once those cards
-        // were not found, and every card after them took a wrong number.
+        // were not found, and every card after them took a wrong number; later they were
+        // found, but nothing was read from them.
         QTest::newRow("smeared thin outlines") << "felt-4x3-jpeg-seed1"
-                                               << "jpg" << 10;
+                                               << "jpg" << 12;
         // A small outlined diamond in JPEG of quality 60 whose blurred outline shows a dent:
         // once read as a wave.
         QTest::newRow("dented small diamond") << "small-low-quality-jpeg-seed12"
-                                              << "jpg" << 11;
+                                              << "jpg" << 12;
         // A small solid wave, its hollows blurred shallow: once read as a diamond.
         QTest::newRow("shallow small wave") << "tiny-cards-seed278"
                                             << "png" << 8;
@@ -99,6 +100,10 @@ class FixturesTest : public QObject {
         // read as shaded.
         QTest::newRow("tinted open insides") << "small-low-quality-jpeg-seed125"
                                              << "jpg" << 11;
+        // Two faint outlined waves, one of which was too faint to be found: the other, off the
+        // card's middle, was once counted as the card's only figure.
+        QTest::newRow("lost faint figure") << "small-low-quality-jpeg-seed41"
+                                           << "jpg" << 9;
     }
 
     void fixtureIsReadRight() {
