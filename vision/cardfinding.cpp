@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <opencv2/imgproc.hpp>
 
 namespace sethulp::vision {
@@ -28,24 +29,41 @@ constexpr std::array<Level, 7> kLevels = {{{Lightness::Whiteness, 245},
                                            {Lightness::SmoothedBrightness, 244}}};
 // The smallest card region in searched pixels: a long side of 24.
 constexpr double kSmallestCardArea = 24.0 * 12.0;
-// A card fills its bounding rectangle but for its rounded corners.
+// A card fills its bounding rectangle but for its rounded corners. Its light region may be
+// notched where figures come close to the card's edge and cut its white there: then the
+// region's hull fills the rectangle, and the region itself at least the lower share.
 constexpr double kLeastRectangleFill = 0.86;
+constexpr double kLeastNotchedFill = 0.6;
 // Long side over short side. Cards are usually 1.3 to 1.8; a nearly square card is drawn by
 // some puzzle pages, and two cards merged by a loose level are wider than this.
 constexpr double kLargestAspect = 2.3;
 // A region covering most of the picture is its background, not a card.
 constexpr double kLargestShareOfPicture = 0.7;
 
-bool LooksLikeACard(const std::vector<cv::Point>& outline, double pictureArea) {
+enum class CardShape { None, Whole, Notched };
+
+CardShape CardShapeOf(const std::vector<cv::Point>& outline, double pictureArea) {
     const double area = cv::contourArea(outline);
     if (area < kSmallestCardArea || area > kLargestShareOfPicture * pictureArea) {
-        return false;
+        return CardShape::None;
     }
     const cv::RotatedRect rectangle = cv::minAreaRect(outline);
     const double longSide = std::max(rectangle.size.width, rectangle.size.height);
     const double shortSide = std::min(rectangle.size.width, rectangle.size.height);
-    return shortSide > 0 && longSide / shortSide <= kLargestAspect &&
-           area / (longSide * shortSide) >= kLeastRectangleFill;
+    if (shortSide <= 0 || longSide / shortSide > kLargestAspect) {
+        return CardShape::None;
+    }
+    const double rectangleArea = longSide * shortSide;
+    if (area >= kLeastRectangleFill * rectangleArea) {
+        return CardShape::Whole;
+    }
+    if (area < kLeastNotchedFill * rectangleArea) {
+        return CardShape::None;
+    }
+    std::vector<cv::Point> hull;
+    cv::convexHull(outline, hull);
+    return cv::contourArea(hull) >= kLeastRectangleFill * rectangleArea ? CardShape::Notched
+                                                                        : CardShape::None;
 }
 
 int Depth(const std::vector<cv::Vec4i>& hierarchy, int contour) {
@@ -107,6 +125,7 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
     const double pictureArea = static_cast<double>(searched.cols) * searched.rows;
 
     std::vector<CardCandidate> candidates;
+    std::vector<CardCandidate> lastResorts;
     cv::Mat light;
     const cv::Mat passage = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
     for (const auto [measure, level] : kLevels) {
@@ -122,17 +141,27 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
         cv::findContours(light, outlines, hierarchy, cv::RETR_TREE, cv::CHAIN_APPROX_SIMPLE);
         for (std::size_t i = 0; i < outlines.size(); ++i) {
             std::vector<cv::Point>& outline = outlines[i];
-            const bool outerEdge = Depth(hierarchy, static_cast<int>(i)) % 2 == 0;
-            if (!outerEdge || !LooksLikeACard(outline, pictureArea)) {
+            const CardShape shape = CardShapeOf(outline, pictureArea);
+            if (shape == CardShape::None) {
                 continue;
             }
             for (cv::Point& point : outline) {
                 point = cv::Point(cvRound(point.x / scale), cvRound(point.y / scale));
             }
             const cv::Rect box = cv::boundingRect(outline) & cv::Rect(0, 0, bgra.cols, bgra.rows);
-            candidates.push_back({std::move(outline), box, measure, level});
+            const bool outerEdge = Depth(hierarchy, static_cast<int>(i)) % 2 == 0;
+            const bool whole = outerEdge && shape == CardShape::Whole;
+            (whole ? candidates : lastResorts).push_back({std::move(outline), box, measure, level});
         }
     }
+    // A card whose figures come close to its edge may show no whole light region: only one
+    // with notches, or, when it has a border on a light page, the hole the border cuts into
+    // the page's region. These come last, largest first, and only add what whole regions did
+    // not show: a smaller one may be part of a card, or a figure's hole inside one.
+    std::stable_sort(lastResorts.begin(), lastResorts.end(),
+                     [](const auto& a, const auto& b) { return a.box.area() > b.box.area(); });
+    candidates.insert(candidates.end(), std::make_move_iterator(lastResorts.begin()),
+                      std::make_move_iterator(lastResorts.end()));
     return candidates;
 }
 

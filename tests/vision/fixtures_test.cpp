@@ -104,6 +104,10 @@ class FixturesTest : public QObject {
         // card's middle, was once counted as the card's only figure.
         QTest::newRow("lost faint figure") << "small-low-quality-jpeg-seed41"
                                            << "jpg" << 9;
+        // Small bordered cards whose figures reach nearly to the border, cutting notches into
+        // the card's white: once the first card was not found.
+        QTest::newRow("figures close to the border") << "tiny-cards-seed10"
+                                                     << "png" << 12;
     }
 
     void fixtureIsReadRight() {
