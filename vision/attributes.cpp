@@ -89,8 +89,6 @@ constexpr int kLeastEvenTintDepth = 3;
 constexpr double kEvenTint = 0.05;
 constexpr double kStrongPixel = 0.8;
 constexpr double kStripeStrongShare = 0.4;
-// A solid figure is as strong at its edge as inside; a tint inside a strong outline is not.
-constexpr double kSolidEdge = 1.25;
 // Where the outline ends: the first ring inside the figure whose colour falls below this share
 // of the colour at the edge, or in which this share of the pixels is light: an outline is
 // solid ink, stripes and hatching inside it are not.
@@ -258,6 +256,24 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     while (mean(outline) < kOutlineNearlyStrongest * mean(strongest)) {
         ++outline;
     }
+    // Solid: every ring past the anti-aliased edge is nearly as strong as the outline and shows
+    // no light pixels. A tint, stripes or hatching inside an outline show a weaker or a lighter
+    // ring somewhere, however dense they are (a mean over the inside may hide it), and a
+    // stroke too thin for an inside of its own needs none for this.
+    bool solidThroughout = true;
+    int solidPixels = 0;
+    for (int r = 2; r < rings; ++r) {
+        const auto slot = static_cast<std::size_t>(r);
+        if (count[slot] > 0) {
+            solidThroughout = solidThroughout &&
+                              mean(r) >= kSolidLeast * std::max(1.0, mean(outline)) &&
+                              light[slot] <= kSolidMostLight * count[slot];
+            solidPixels += count[slot];
+        }
+    }
+    if (solidThroughout && solidPixels >= kLeastInsidePixels) {
+        return 2;
+    }
     int inside = outline + 1;
     for (int r = outline + 1; r < rings && count[static_cast<std::size_t>(r)] > 0; ++r) {
         const double lightShare = static_cast<double>(light[static_cast<std::size_t>(r)]) /
@@ -269,26 +285,10 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     }
     // The inside is at least two rings deep to tell a shading: a single ring (the middle of a
     // thin stroke) lies in the outline's blur, and shows only what is plain even there, an
-    // empty or a solid inside.
+    // empty inside.
     const bool thinStroke = inside + 1 == rings;
-    // A stroke too thin for an inside of its own is solid when every ring past its anti-aliased
-    // edge is as strong as its strongest and shows no light pixels: a tint or stripes inside an
-    // outline would show as a weaker or a lighter ring.
-    const auto solidStroke = [&] {
-        int pixels = 0;
-        for (int r = 2; r < rings; ++r) {
-            const auto slot = static_cast<std::size_t>(r);
-            const bool even = mean(r) >= kOutlineNearlyStrongest * mean(strongest) &&
-                              light[slot] <= kSolidMostLight * count[slot];
-            if (count[slot] > 0 && !even) {
-                return false;
-            }
-            pixels += count[slot];
-        }
-        return pixels >= kLeastInsidePixels && mean(1) < mean(2);
-    };
     if (inside >= rings) {
-        return solidStroke() ? 2 : kNotSure;
+        return kNotSure;
     }
     double insideSum = 0;
     int insideCount = 0;
@@ -304,7 +304,7 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         insideDepth += count[slot] > 0 ? 1 : 0;
     }
     if (insideCount < kLeastInsidePixels) {
-        return solidStroke() ? 2 : kNotSure;
+        return kNotSure;
     }
     // Against the outline when that is stronger than the figures' colour as measured (a tint
     // strong in colour pulls that measure towards itself).
@@ -312,10 +312,6 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     const double lightShare = static_cast<double>(insideLight) / insideCount;
     if (colour <= kOpenMost) {
         return 0;
-    }
-    if (colour >= kSolidLeast && lightShare <= kSolidMostLight &&
-        mean(outline) <= kSolidEdge * colour) {
-        return 2;
     }
     // A faint inside near the outline may be nothing but the outline's blur (in JPEG of low
     // quality, around a small figure's thin inside); stripes and hatching show strong pixels,

@@ -108,6 +108,16 @@ class FixturesTest : public QObject {
         // the card's white: once the first card was not found.
         QTest::newRow("figures close to the border") << "tiny-cards-seed10"
                                                      << "png" << 12;
+        // Dense dark hatching whose light gaps show in a few rings only: once read as solid,
+        // by its mean over the inside.
+        QTest::newRow("dense hatching") << "white-border-and-shadow-4x3-seed195"
+                                        << "jpg" << 11;
+        QTest::newRow("dense hatching, two figures") << "white-border-and-shadow-4x3-seed257"
+                                                     << "jpg" << 9;
+        // A tint two thirds as dark as its outline: once read as solid, the outline's own
+        // second ring counted in the mean of the inside.
+        QTest::newRow("strong tint") << "puzzle-page-fifteen-jpeg-seed97"
+                                     << "jpg" << 9;
     }
 
     void fixtureIsReadRight() {
