@@ -151,6 +151,11 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
             const cv::Rect box = cv::boundingRect(outline) & cv::Rect(0, 0, bgra.cols, bgra.rows);
             const bool outerEdge = Depth(hierarchy, static_cast<int>(i)) % 2 == 0;
             const bool whole = outerEdge && shape == CardShape::Whole;
+            // A hole with notches is no card's: two cards whose gap the page's light did
+            // not enter, or more.
+            if (!outerEdge && shape == CardShape::Notched) {
+                continue;
+            }
             (whole ? candidates : lastResorts).push_back({std::move(outline), box, measure, level});
         }
     }

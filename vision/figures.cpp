@@ -229,6 +229,15 @@ std::vector<int> Waists(const std::vector<double>& width) {
     return waists;
 }
 
+// Marks of one size, as a card's figures are (largest first).
+bool OneSize(const std::vector<Figure>& marks) {
+    const Figure& largest = marks.front();
+    return std::all_of(marks.begin(), marks.end(), [&](const Figure& mark) {
+        return mark.area >= kSameSizeArea * largest.area &&
+               mark.length >= kSameSizeLength * largest.length;
+    });
+}
+
 // Figures that touch, taken as one mark, cut apart where they meet: the parts, when they are
 // two or three figures of one size side by side along the card; otherwise nothing.
 std::vector<Figure> SplitAtWaists(const cv::Mat& ink, const std::vector<Figure>& marks,
@@ -284,15 +293,10 @@ std::vector<Figure> SplitAtWaists(const cv::Mat& ink, const std::vector<Figure>&
         cv::line(cut, middle - across * reach, middle + across * reach, cv::Scalar(0), 2);
     }
     std::vector<Figure> parts = MarksOnCard(cut, cardArea, cardShortSide);
-    if (parts.size() != waists.size() + 1) {
+    if (parts.size() != waists.size() + 1 || !OneSize(parts)) {
         return {};
     }
-    const Figure& largest = parts.front();
-    const bool oneSize = std::all_of(parts.begin(), parts.end(), [&](const Figure& part) {
-        return part.area >= kSameSizeArea * largest.area &&
-               part.length >= kSameSizeLength * largest.length;
-    });
-    return oneSize ? parts : std::vector<Figure>{};
+    return parts;
 }
 
 }  // namespace
@@ -352,8 +356,9 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     cv::Mat largest;
     cv::max(channels[0], channels[1], largest);
     cv::max(largest, channels[2], largest);
-    cv::Mat ink = (largest >= kInkDifference) & inside;
-    cv::morphologyEx(ink, ink, cv::MORPH_CLOSE,
+    const cv::Mat unclosedInk = (largest >= kInkDifference) & inside;
+    cv::Mat ink;
+    cv::morphologyEx(unclosedInk, ink, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
 
     card.figures = MarksOnCard(ink, insideCount, shortSide);
@@ -369,6 +374,14 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     if (card.cardAxis && (!card.figuresApart || card.figures.size() == 1)) {
         std::vector<Figure> parts =
             SplitAtWaists(ink, card.figures, *card.cardAxis, insideCount, shortSide);
+        // Figures a pixel apart, which closing the ink's gaps joined.
+        if (parts.empty()) {
+            parts = MarksOnCard(unclosedInk, insideCount, shortSide);
+            if (parts.size() <= card.figures.size() || parts.size() > kMostFigures ||
+                !OneSize(parts)) {
+                parts.clear();
+            }
+        }
         if (!parts.empty() && FiguresRunAcross(parts, frame, card.cardAxis)) {
             card.figures = std::move(parts);
             card.figuresApart = true;

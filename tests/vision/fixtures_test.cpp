@@ -60,14 +60,14 @@ class FixturesTest : public QObject {
         // Small cards in JPEG of quality 60 with two diamonds that touch: once one wave,
         // solid; an outline blurred by compression was once read as shaded.
         QTest::newRow("touching figures, low quality") << "small-low-quality-jpeg-seed2"
-                                                       << "jpg" << 4;
+                                                       << "jpg" << 5;
         // A light tint inside a thin outline: the tint was once taken for the figures' colour,
         // and the figure read as solid.
         QTest::newRow("tint in a thin outline") << "dark-2x6-tint-seed4"
                                                 << "png" << 12;
         // Two outlined diamonds that touch side by side: once one wave.
         QTest::newRow("touching outlines, fifteen cards") << "fifteen-cards-seed2"
-                                                          << "png" << 14;
+                                                          << "png" << 15;
         // Off-white cards on a page only a little greyer: by whiteness alone, no card was
         // found.
         QTest::newRow("off-white cards on pale grey") << "slim-round-cards-seed5"
@@ -91,11 +91,11 @@ class FixturesTest : public QObject {
                                               << "jpg" << 12;
         // A small solid wave, its hollows blurred shallow: once read as a diamond.
         QTest::newRow("shallow small wave") << "tiny-cards-seed278"
-                                            << "png" << 8;
+                                            << "png" << 9;
         // Two small outlined ovals that touch, cut apart where they meet into two broken
         // outlines: once read as two waves.
         QTest::newRow("touching small outlines") << "tiny-cards-seed156"
-                                                 << "png" << 10;
+                                                 << "png" << 11;
         // Outlined waves whose thin insides JPEG of quality 60 tinted with their colour: once
         // read as shaded.
         QTest::newRow("tinted open insides") << "small-low-quality-jpeg-seed125"
