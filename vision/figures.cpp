@@ -16,7 +16,12 @@ constexpr int kLeastEdge = 2;
 // A white card is mostly white: at least this share of its inside.
 constexpr double kLeastWhiteShare = 0.35;
 // The card's white is measured on its whitest pixels: those above this share of its inside.
+// It is white or nearly: its whiteness (darkest channel less the spread between channels) is
+// at least this much. Every card drawn measured 240 or more; a cluster of figures in a light
+// tint, taken together for a light region of card shape when the card around them was not
+// found, measured 175 to 184 (cream of 0xFFF8E7 would measure 207).
 constexpr double kWhitestShare = 0.7;
+constexpr double kLeastCardWhiteness = 200;
 // A pixel whose channel differs this much from the card's white is ink. A light tint
 // inside a figure may stay below it; the outline around it does not.
 constexpr int kInkDifference = 50;
@@ -348,6 +353,11 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     const int whitest = Percentile(lightness, inside, kWhitestShare);
     const cv::Scalar whiteMean = cv::mean(card.bgr, (lightness >= whitest) & inside);
     card.white = cv::Vec3d(whiteMean[0], whiteMean[1], whiteMean[2]);
+    const double darkestOfWhite = std::min({whiteMean[0], whiteMean[1], whiteMean[2]});
+    const double lightestOfWhite = std::max({whiteMean[0], whiteMean[1], whiteMean[2]});
+    if (2 * darkestOfWhite - lightestOfWhite < kLeastCardWhiteness) {
+        return std::nullopt;
+    }
 
     cv::Mat difference;
     cv::absdiff(card.bgr, whiteMean, difference);

@@ -2,7 +2,7 @@
 // Pictures that once showed a fault of the reader, kept with their truth (tests/vision/fixtures,
 // written by drawtables), and the program's own puzzle picture: each is read with no value
 // wrong, every card found in reading order, and at least as many cards whole as when the
-// fault was mended.
+// fault was mended; on the hardest, where some cards stay unfound, nothing is read wrong.
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -41,6 +41,16 @@ std::vector<vision::CardRead> Read(const QString& path) {
     const vision::PixelView view{picture.constBits(), picture.width(), picture.height(),
                                  picture.bytesPerLine()};
     return vision::ReadCards(view);
+}
+
+// The reading of a fixture scored against its truth; no cards when the truth cannot be read.
+picturegen::ReadingScore ScoreFixture(const QString& stem, const QString& suffix) {
+    const QString folder = QStringLiteral(SETHULP_FIXTURES) + QLatin1Char('/');
+    const std::vector<DrawnCard> truth = ReadTruth(folder + stem + QStringLiteral(".txt"));
+    if (truth.empty()) {
+        return {};
+    }
+    return picturegen::ScoreReading(truth, Read(folder + stem + QLatin1Char('.') + suffix));
 }
 
 }  // namespace
@@ -124,16 +134,39 @@ class FixturesTest : public QObject {
         QFETCH(QString, stem);
         QFETCH(QString, suffix);
         QFETCH(int, leastWhole);
-        const QString folder = QStringLiteral(SETHULP_FIXTURES) + QLatin1Char('/');
-        const std::vector<DrawnCard> truth = ReadTruth(folder + stem + QStringLiteral(".txt"));
-        QVERIFY(!truth.empty());
-        const picturegen::ReadingScore score =
-            picturegen::ScoreReading(truth, Read(folder + stem + QLatin1Char('.') + suffix));
+        const picturegen::ReadingScore score = ScoreFixture(stem, suffix);
+        QVERIFY(score.cards > 0);
         QCOMPARE(score.valuesWrong, 0);
         QCOMPARE(score.missed, 0);
         QCOMPARE(score.extra, 0);
         QCOMPARE(score.outOfOrder, 0);
         QVERIFY2(score.readWhole >= leastWhole, qPrintable(QString::number(score.readWhole)));
+    }
+
+    // Pictures on which some cards stay unfound: what is read is still never wrong, and no
+    // card is read where there is none.
+    void hardPictureIsNeverReadWrong_data() {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("suffix");
+        // Figures in a light tint filling nearly the whole card, whose white was not found as
+        // a region of card shape: the three figures together, light enough at the loosest
+        // level, were once taken for a card, their tint for its white, and read as open.
+        QTest::newRow("tinted figures filling a card") << "puzzle-page-fifteen-jpeg-seed54"
+                                                       << "jpg";
+        // Light grey cards 3 pixels apart on a white page: two of them, in one hole with
+        // notches cut into the page's light region, were once read as one card.
+        QTest::newRow("two cards in one hole") << "tiny-cards-seed73"
+                                               << "png";
+    }
+
+    void hardPictureIsNeverReadWrong() {
+        QFETCH(QString, stem);
+        QFETCH(QString, suffix);
+        const picturegen::ReadingScore score = ScoreFixture(stem, suffix);
+        QVERIFY(score.cards > 0);
+        QCOMPARE(score.valuesWrong, 0);
+        QCOMPARE(score.extra, 0);
+        QCOMPARE(score.outOfOrder, 0);
     }
 
     // The main window's own puzzle picture, at both of its sizes: its 12 cards, not the small
