@@ -70,6 +70,7 @@ constexpr double kOpenMost = 0.11;
 constexpr double kLeastInkDistance = 80;
 constexpr double kShadedLeast = 0.16;
 constexpr double kShadedMost = 0.70;
+// A solid figure: every ring past its edge is at least this share of the outline's colour.
 constexpr double kSolidLeast = 0.80;
 // Dense hatching is nearly as strong as a solid fill, but shows light pixels between its lines:
 // a solid fill has almost none (none at all in every generated table; the densest hatching
