@@ -142,20 +142,17 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
         for (std::size_t i = 0; i < outlines.size(); ++i) {
             std::vector<cv::Point>& outline = outlines[i];
             const CardShape shape = CardShapeOf(outline, pictureArea);
-            if (shape == CardShape::None) {
+            const bool outerEdge = Depth(hierarchy, static_cast<int>(i)) % 2 == 0;
+            // A hole with notches is no card's: two cards whose gap the page's light did
+            // not enter, or more.
+            if (shape == CardShape::None || (!outerEdge && shape == CardShape::Notched)) {
                 continue;
             }
             for (cv::Point& point : outline) {
                 point = cv::Point(cvRound(point.x / scale), cvRound(point.y / scale));
             }
             const cv::Rect box = cv::boundingRect(outline) & cv::Rect(0, 0, bgra.cols, bgra.rows);
-            const bool outerEdge = Depth(hierarchy, static_cast<int>(i)) % 2 == 0;
             const bool whole = outerEdge && shape == CardShape::Whole;
-            // A hole with notches is no card's: two cards whose gap the page's light did
-            // not enter, or more.
-            if (!outerEdge && shape == CardShape::Notched) {
-                continue;
-            }
             (whole ? candidates : lastResorts).push_back({std::move(outline), box, measure, level});
         }
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Pictures that once showed a fault of the reader, kept with their truth (tests/vision/fixtures,
 // written by drawtables), and the program's own puzzle picture: each is read with no value
-// wrong, every card found in reading order, and at least as many cards whole as when the
-// fault was mended; on the hardest, where some cards stay unfound, nothing is read wrong.
+// wrong, every card found in reading order (on the hardest, no more cards unfound than when
+// the fault was mended), and at least as many cards whole as then.
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -43,16 +43,6 @@ std::vector<vision::CardRead> Read(const QString& path) {
     return vision::ReadCards(view);
 }
 
-// The reading of a fixture scored against its truth; no cards when the truth cannot be read.
-picturegen::ReadingScore ScoreFixture(const QString& stem, const QString& suffix) {
-    const QString folder = QStringLiteral(SETHULP_FIXTURES) + QLatin1Char('/');
-    const std::vector<DrawnCard> truth = ReadTruth(folder + stem + QStringLiteral(".txt"));
-    if (truth.empty()) {
-        return {};
-    }
-    return picturegen::ScoreReading(truth, Read(folder + stem + QLatin1Char('.') + suffix));
-}
-
 }  // namespace
 
 class FixturesTest : public QObject {
@@ -63,110 +53,99 @@ class FixturesTest : public QObject {
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<int>("leastWhole");
+        QTest::addColumn<int>("mostMissed");
         // Cards with hairline borders on a white page lie in holes of the page's light
         // region, and its corners touched theirs diagonally: once no card was found.
         QTest::newRow("hairline borders on white") << "white-bordered-seed1"
-                                                   << "png" << 12;
+                                                   << "png" << 12 << 0;
         // Small cards in JPEG of quality 60 with two diamonds that touch: once one wave,
         // solid; an outline blurred by compression was once read as shaded.
         QTest::newRow("touching figures, low quality") << "small-low-quality-jpeg-seed2"
-                                                       << "jpg" << 5;
+                                                       << "jpg" << 5 << 0;
         // A light tint inside a thin outline: the tint was once taken for the figures' colour,
         // and the figure read as solid.
         QTest::newRow("tint in a thin outline") << "dark-2x6-tint-seed4"
-                                                << "png" << 12;
+                                                << "png" << 12 << 0;
         // Two outlined diamonds that touch side by side: once one wave.
         QTest::newRow("touching outlines, fifteen cards") << "fifteen-cards-seed2"
-                                                          << "png" << 15;
+                                                          << "png" << 15 << 0;
         // Off-white cards on a page only a little greyer: by whiteness alone, no card was
         // found.
         QTest::newRow("off-white cards on pale grey") << "slim-round-cards-seed5"
-                                                      << "png" << 12;
+                                                      << "png" << 12 << 0;
         // Two striped waves, one of whose blur bit into the light region at the card's edge:
         // once left out, and the card read as one wave.
         QTest::newRow("figure at a bitten edge") << "felt-4x3-jpeg-seed13"
-                                                 << "jpg" << 11;
+                                                 << "jpg" << 11 << 0;
         // Cream cards with hairline borders on a white page: smoothed, the borders vanished,
         // and only 5 of the 12 cards were found.
         QTest::newRow("hairline borders around cream") << "thin-lines-seed36"
-                                                       << "png" << 12;
+                                                       << "png" << 12 << 0;
         // Thin purple outlines in JPEG of quality 60, their colour smeared: once those cards
         // were not found, and every card after them took a wrong number; later they were
         // found, but nothing was read from them.
         QTest::newRow("smeared thin outlines") << "felt-4x3-jpeg-seed1"
-                                               << "jpg" << 12;
+                                               << "jpg" << 12 << 0;
         // A small outlined diamond in JPEG of quality 60 whose blurred outline shows a dent:
         // once read as a wave.
         QTest::newRow("dented small diamond") << "small-low-quality-jpeg-seed12"
-                                              << "jpg" << 12;
+                                              << "jpg" << 12 << 0;
         // A small solid wave, its hollows blurred shallow: once read as a diamond.
         QTest::newRow("shallow small wave") << "tiny-cards-seed278"
-                                            << "png" << 9;
+                                            << "png" << 9 << 0;
         // Two small outlined ovals that touch, cut apart where they meet into two broken
         // outlines: once read as two waves.
         QTest::newRow("touching small outlines") << "tiny-cards-seed156"
-                                                 << "png" << 11;
+                                                 << "png" << 11 << 0;
         // Outlined waves whose thin insides JPEG of quality 60 tinted with their colour: once
         // read as shaded.
         QTest::newRow("tinted open insides") << "small-low-quality-jpeg-seed125"
-                                             << "jpg" << 11;
+                                             << "jpg" << 11 << 0;
         // Two faint outlined waves, one of which was too faint to be found: the other, off the
         // card's middle, was once counted as the card's only figure.
         QTest::newRow("lost faint figure") << "small-low-quality-jpeg-seed41"
-                                           << "jpg" << 9;
+                                           << "jpg" << 9 << 0;
         // Small bordered cards whose figures reach nearly to the border, cutting notches into
         // the card's white: once the first card was not found.
         QTest::newRow("figures close to the border") << "tiny-cards-seed10"
-                                                     << "png" << 12;
+                                                     << "png" << 12 << 0;
         // Dense dark hatching whose light gaps show in a few rings only: once read as solid,
         // by its mean over the inside.
         QTest::newRow("dense hatching") << "white-border-and-shadow-4x3-seed195"
-                                        << "jpg" << 11;
+                                        << "jpg" << 11 << 0;
         QTest::newRow("dense hatching, two figures") << "white-border-and-shadow-4x3-seed257"
-                                                     << "jpg" << 9;
+                                                     << "jpg" << 9 << 0;
         // A tint two thirds as dark as its outline: once read as solid, the outline's own
         // second ring counted in the mean of the inside.
         QTest::newRow("strong tint") << "puzzle-page-fifteen-jpeg-seed97"
-                                     << "jpg" << 9;
+                                     << "jpg" << 9 << 0;
+        // Pictures on which some cards stay unfound; what is read is still never wrong.
+        // Figures in a light tint filling nearly the whole card, whose white was not found as
+        // a region of card shape: the three figures together, light enough at the loosest
+        // level, were once taken for a card, their tint for its white, and read as open.
+        QTest::newRow("tinted figures filling a card") << "puzzle-page-fifteen-jpeg-seed54"
+                                                       << "jpg" << 13 << 1;
+        // Light grey cards 3 pixels apart on a white page: two of them, in one hole with
+        // notches cut into the page's light region, were once read as one card.
+        QTest::newRow("two cards in one hole") << "tiny-cards-seed73"
+                                               << "png" << 7 << 2;
     }
 
     void fixtureIsReadRight() {
         QFETCH(QString, stem);
         QFETCH(QString, suffix);
         QFETCH(int, leastWhole);
-        const picturegen::ReadingScore score = ScoreFixture(stem, suffix);
-        QVERIFY(score.cards > 0);
+        QFETCH(int, mostMissed);
+        const QString folder = QStringLiteral(SETHULP_FIXTURES) + QLatin1Char('/');
+        const std::vector<DrawnCard> truth = ReadTruth(folder + stem + QStringLiteral(".txt"));
+        QVERIFY(!truth.empty());
+        const picturegen::ReadingScore score =
+            picturegen::ScoreReading(truth, Read(folder + stem + QLatin1Char('.') + suffix));
         QCOMPARE(score.valuesWrong, 0);
-        QCOMPARE(score.missed, 0);
+        QVERIFY2(score.missed <= mostMissed, qPrintable(QString::number(score.missed)));
         QCOMPARE(score.extra, 0);
         QCOMPARE(score.outOfOrder, 0);
         QVERIFY2(score.readWhole >= leastWhole, qPrintable(QString::number(score.readWhole)));
-    }
-
-    // Pictures on which some cards stay unfound: what is read is still never wrong, and no
-    // card is read where there is none.
-    void hardPictureIsNeverReadWrong_data() {
-        QTest::addColumn<QString>("stem");
-        QTest::addColumn<QString>("suffix");
-        // Figures in a light tint filling nearly the whole card, whose white was not found as
-        // a region of card shape: the three figures together, light enough at the loosest
-        // level, were once taken for a card, their tint for its white, and read as open.
-        QTest::newRow("tinted figures filling a card") << "puzzle-page-fifteen-jpeg-seed54"
-                                                       << "jpg";
-        // Light grey cards 3 pixels apart on a white page: two of them, in one hole with
-        // notches cut into the page's light region, were once read as one card.
-        QTest::newRow("two cards in one hole") << "tiny-cards-seed73"
-                                               << "png";
-    }
-
-    void hardPictureIsNeverReadWrong() {
-        QFETCH(QString, stem);
-        QFETCH(QString, suffix);
-        const picturegen::ReadingScore score = ScoreFixture(stem, suffix);
-        QVERIFY(score.cards > 0);
-        QCOMPARE(score.valuesWrong, 0);
-        QCOMPARE(score.extra, 0);
-        QCOMPARE(score.outOfOrder, 0);
     }
 
     // The main window's own puzzle picture, at both of its sizes: its 12 cards, not the small
