@@ -96,6 +96,14 @@ constexpr double kStripeStrongShare = 0.4;
 constexpr double kOutlineEnd = 0.5;
 constexpr double kOutlineMostLight = 0.2;
 constexpr int kLeastInsidePixels = 6;
+// A thin stroke's inside may hold only a pixel or two past the outline's end. When those are
+// blank (at most this share of the outline's colour) and the ring before them, the outline's
+// inner blur, is light nearly all through, the figure is open: stripes or a tint would show
+// in both. Thin open waves on cards of about 60 pixels measure at most 0.01 and a rim at least
+// 0.82 light; thin shaded ones at least 0.32 and at most 0.73 light.
+constexpr int kLeastBlankPixels = 2;
+constexpr double kBlankMost = 0.05;
+constexpr double kBlankRimLight = 0.8;
 // The outline's strongest ring lies within this many pixels of the figure's edge.
 constexpr int kOutlineSearch = 3;
 constexpr double kOutlineNearlyStrongest = 0.95;
@@ -304,12 +312,18 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         insideStrong += strong[slot];
         insideDepth += count[slot] > 0 ? 1 : 0;
     }
-    if (insideCount < kLeastInsidePixels) {
+    if (insideCount == 0) {
         return kNotSure;
     }
     // Against the outline when that is stronger than the figures' colour as measured (a tint
     // strong in colour pulls that measure towards itself).
     const double colour = insideSum / insideCount / std::max(1.0, mean(outline));
+    if (insideCount < kLeastInsidePixels) {
+        const auto rim = static_cast<std::size_t>(inside - 1);
+        const bool blank = insideCount >= kLeastBlankPixels && colour <= kBlankMost &&
+                           light[rim] >= kBlankRimLight * count[rim];
+        return blank ? 0 : kNotSure;
+    }
     const double lightShare = static_cast<double>(insideLight) / insideCount;
     if (colour <= kOpenMost) {
         return 0;

@@ -60,9 +60,11 @@ constexpr double kMostThickness = 0.7;
 constexpr double kNeckShare = 0.08;
 constexpr double kNeckPartShare = 0.15;
 // Figures that touch meet where their width across the card narrows below this share of
-// the widest place on either side; the parts cut apart there are figures of one size when
-// each has these shares of the largest one's area and length.
-constexpr double kWaist = 0.8;
+// the widest place on either side (small ovals that touch along their sides narrow only to
+// about 0.83 of their widest there; a single figure's width has no such dip); the parts cut
+// apart there are figures of one size when each has these shares of the largest one's area
+// and length.
+constexpr double kWaist = 0.9;
 constexpr double kSameSizeArea = 0.8;
 constexpr double kSameSizeLength = 0.85;
 
@@ -244,11 +246,12 @@ bool OneSize(const std::vector<Figure>& marks) {
 }
 
 // Figures that touch, taken as one mark, cut apart where they meet: the parts, when they are
-// two or three figures of one size side by side along the card; otherwise nothing.
-std::vector<Figure> SplitAtWaists(const cv::Mat& ink, const std::vector<Figure>& marks,
+// two or three figures of one size side by side along the card; otherwise nothing. The marks
+// are cut as filled shapes: a cut through an outline alone would leave each figure open.
+std::vector<Figure> SplitAtWaists(const cv::Size& cardSize, const std::vector<Figure>& marks,
                                   const cv::Point2d& cardAxis, double cardArea,
                                   double cardShortSide) {
-    cv::Mat shapes = cv::Mat::zeros(ink.size(), CV_8U);
+    cv::Mat shapes = cv::Mat::zeros(cardSize, CV_8U);
     for (const Figure& mark : marks) {
         const std::vector<std::vector<cv::Point>> outline = {mark.outline};
         cv::fillPoly(shapes, outline, cv::Scalar(255));
@@ -290,8 +293,8 @@ std::vector<Figure> SplitAtWaists(const cv::Mat& ink, const std::vector<Figure>&
     if (waists.empty() || static_cast<int>(waists.size()) >= kMostFigures) {
         return {};
     }
-    cv::Mat cut = ink.clone();
-    const double reach = std::hypot(ink.cols, ink.rows);
+    cv::Mat cut = shapes.clone();
+    const double reach = std::hypot(cardSize.width, cardSize.height);
     for (const int waist : waists) {
         // The line across the card through the waist, by its two far ends.
         const cv::Point2d middle = cardAxis * (alongLeast + waist + 0.5);
@@ -383,7 +386,7 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     // Two figures that touch along their sides may look like one thick figure across the card.
     if (card.cardAxis && (!card.figuresApart || card.figures.size() == 1)) {
         std::vector<Figure> parts =
-            SplitAtWaists(ink, card.figures, *card.cardAxis, insideCount, shortSide);
+            SplitAtWaists(ink.size(), card.figures, *card.cardAxis, insideCount, shortSide);
         // Figures a pixel apart, which closing the ink's gaps joined.
         if (parts.empty()) {
             parts = MarksOnCard(unclosedInk, insideCount, shortSide);

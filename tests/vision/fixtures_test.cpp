@@ -61,7 +61,7 @@ class FixturesTest : public QObject {
         // Small cards in JPEG of quality 60 with two diamonds that touch: once one wave,
         // solid; an outline blurred by compression was once read as shaded.
         QTest::newRow("touching figures, low quality") << "small-low-quality-jpeg-seed2"
-                                                       << "jpg" << 5 << 0;
+                                                       << "jpg" << 8 << 0;
         // A light tint inside a thin outline: the tint was once taken for the figures' colour,
         // and the figure read as solid.
         QTest::newRow("tint in a thin outline") << "dark-2x6-tint-seed4"
@@ -96,7 +96,15 @@ class FixturesTest : public QObject {
         // Two small outlined ovals that touch, cut apart where they meet into two broken
         // outlines: once read as two waves.
         QTest::newRow("touching small outlines") << "tiny-cards-seed156"
-                                                 << "png" << 11 << 0;
+                                                 << "png" << 12 << 0;
+        // Three small outlined ovals that touch, whose waists are shallow: once left as one
+        // mark, or cut into broken outlines that were no figures at all.
+        QTest::newRow("three touching small outlines") << "tiny-cards-seed76"
+                                                       << "png" << 12 << 0;
+        // Outlined waves on cards of about 60 pixels, whose strokes leave an inside of a pixel
+        // or two: once their fill was left empty.
+        QTest::newRow("thin open waves") << "tiny-cards-seed33"
+                                         << "png" << 8 << 0;
         // Outlined waves whose thin insides JPEG of quality 60 tinted with their colour: once
         // read as shaded.
         QTest::newRow("tinted open insides") << "small-low-quality-jpeg-seed125"
@@ -104,7 +112,7 @@ class FixturesTest : public QObject {
         // Two faint outlined waves, one of which was too faint to be found: the other, off the
         // card's middle, was once counted as the card's only figure.
         QTest::newRow("lost faint figure") << "small-low-quality-jpeg-seed41"
-                                           << "jpg" << 9 << 0;
+                                           << "jpg" << 10 << 0;
         // Small bordered cards whose figures reach nearly to the border, cutting notches into
         // the card's white: once the first card was not found.
         QTest::newRow("figures close to the border") << "tiny-cards-seed10"
@@ -128,7 +136,7 @@ class FixturesTest : public QObject {
         // Light grey cards 3 pixels apart on a white page: two of them, in one hole with
         // notches cut into the page's light region, were once read as one card.
         QTest::newRow("two cards in one hole") << "tiny-cards-seed73"
-                                               << "png" << 7 << 2;
+                                               << "png" << 8 << 2;
     }
 
     void fixtureIsReadRight() {
