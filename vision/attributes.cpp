@@ -17,6 +17,10 @@ constexpr double kLeastLengthRatio = 0.8;
 // Figures stand side by side along the card's long axis (or, on a nearly square card, across
 // their own): the line between two centres makes at most this cosine with the other axis.
 constexpr double kMostAxisCosine = 0.35;
+// Neighbouring figures stand close: their centres at most this many times the thickest
+// figure's thickness apart (measured up to 2.0). Farther apart, a figure too faint to be
+// found may stand between them.
+constexpr double kMostNeighbourSpacing = 2.4;
 
 // Hue bands in degrees; the gaps between them (orange, cyan, pink) are not sure.
 struct HueBand {
@@ -33,6 +37,9 @@ constexpr int kLeastColourPixels = 12;
 // crescent has a shallower hollow, on one side only, and fills more of its rectangle than a
 // small diamond whose blurred outline shows a dent as deep.
 constexpr double kWaveHollow = 0.25;
+// No wave's hollow reaches deeper than this (measured at most 0.55): a deeper one is an
+// outline broken open, where the stripes inside lead the edge into the figure.
+constexpr double kWaveMostHollow = 0.8;
 constexpr double kCrescentHollow = 0.12;
 constexpr double kCrescentLeastFill = 0.6;
 constexpr double kStraightHollow = 0.06;
@@ -79,6 +86,10 @@ constexpr double kLightPixel = 0.55;
 constexpr double kDenseShadingMost = 0.97;
 constexpr double kDenseShadingLight = 0.08;
 constexpr double kSolidMostLight = 0.04;
+// Stripes too dense for light gaps, smeared by compression, still leave weaker pixels in some
+// ring: in a solid fill at least this share of every ring is strong (all but 6 of 13,600 solid
+// figures measured; such stripes 0.77).
+constexpr double kSolidLeastStrong = 0.9;
 // A faint inside: below this share of the outline's colour. It is read as shaded only when it
 // is at least this many rings deep (or one ring less, with every ring within this share of
 // their mean: a tint), or when this share of the colour shows in strong pixels (at least this
@@ -96,6 +107,8 @@ constexpr double kStripeStrongShare = 0.4;
 constexpr double kOutlineEnd = 0.5;
 constexpr double kOutlineMostLight = 0.2;
 constexpr int kLeastInsidePixels = 6;
+// A ring of fewer pixels is a figure's tip or the pixel grid's, and adds no depth to the inside.
+constexpr int kLeastRingPixels = 4;
 // A thin stroke's inside may hold only a pixel or two past the outline's end. When those are
 // blank (at most this share of the outline's colour) and the ring before them, the outline's
 // inner blur, is light nearly all through, the figure is open: stripes or a tint would show
@@ -189,6 +202,9 @@ int ShapeOf(const Figure& figure) {
         }
     }
     hollow /= thickness;
+    if (hollow > kWaveMostHollow) {
+        return kNotSure;
+    }
     const double fill = figure.area / (figure.length * thickness);
     const double mirror = MirrorOverlap(figure);
     const bool waveHollow =
@@ -276,7 +292,8 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         if (count[slot] > 0) {
             solidThroughout = solidThroughout &&
                               mean(r) >= kSolidLeast * std::max(1.0, mean(outline)) &&
-                              light[slot] <= kSolidMostLight * count[slot];
+                              light[slot] <= kSolidMostLight * count[slot] &&
+                              strong[slot] >= kSolidLeastStrong * count[slot];
             solidPixels += count[slot];
         }
     }
@@ -292,10 +309,6 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
             break;
         }
     }
-    // The inside is at least two rings deep to tell a shading: a single ring (the middle of a
-    // thin stroke) lies in the outline's blur, and shows only what is plain even there, an
-    // empty inside.
-    const bool thinStroke = inside + 1 == rings;
     if (inside >= rings) {
         return kNotSure;
     }
@@ -310,7 +323,7 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         insideCount += count[slot];
         insideLight += light[slot];
         insideStrong += strong[slot];
-        insideDepth += count[slot] > 0 ? 1 : 0;
+        insideDepth += count[slot] >= kLeastRingPixels ? 1 : 0;
     }
     if (insideCount == 0) {
         return kNotSure;
@@ -343,6 +356,10 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     const bool shaded =
         (colour >= kShadedLeast && colour <= kShadedMost && clearOfBlur) ||
         (colour > kShadedMost && colour <= kDenseShadingMost && lightShare >= kDenseShadingLight);
+    // The inside is at least two rings deep to tell a shading: a single ring (the middle of a
+    // thin stroke) lies in the outline's blur, and shows only what is plain even there, an
+    // empty inside.
+    const bool thinStroke = insideDepth <= 1;
     if (shaded && !thinStroke) {
         return 1;
     }
@@ -352,7 +369,7 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
 }  // namespace
 
 int ReadCount(const CardFigures& card) {
-    if (!card.figuresApart || !card.figuresCentred) {
+    if (!card.figuresApart || !card.figuresCentred || card.strayFigure) {
         return kNotSure;
     }
     const Figure& largest = card.figures.front();
@@ -360,6 +377,9 @@ int ReadCount(const CardFigures& card) {
     // not), or on a nearly square card along the largest figure.
     const cv::Point2d figuresRun =
         card.cardAxis ? cv::Point2d(-card.cardAxis->y, card.cardAxis->x) : largest.axis;
+    const cv::Point2d figuresLine(-figuresRun.y, figuresRun.x);
+    std::vector<double> places;
+    double thickest = 0;
     for (const Figure& figure : card.figures) {
         if (figure.area < kLeastAreaRatio * largest.area ||
             figure.length < kLeastLengthRatio * largest.length) {
@@ -368,6 +388,14 @@ int ReadCount(const CardFigures& card) {
         const cv::Point2d between = figure.centre - largest.centre;
         const double distance = std::hypot(between.x, between.y);
         if (distance > 0 && std::abs(between.dot(figuresRun)) > kMostAxisCosine * distance) {
+            return kNotSure;
+        }
+        places.push_back(figure.centre.dot(figuresLine));
+        thickest = std::max(thickest, figure.thickness);
+    }
+    std::sort(places.begin(), places.end());
+    for (std::size_t next = 1; next < places.size(); ++next) {
+        if (places[next] - places[next - 1] > kMostNeighbourSpacing * thickest) {
             return kNotSure;
         }
     }

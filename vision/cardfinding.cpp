@@ -9,10 +9,10 @@
 namespace sethulp::vision {
 namespace {
 
-// Cards are looked for in a copy no longer than this on its long side: an 8K screenshot is
-// searched at a quarter of its pixels, which still leaves the smallest card readable as a
-// region. The figures are read from the full picture.
-constexpr int kLongestSearchSide = 2000;
+// Cards are looked for in a copy no longer than this on its long side: a 4K screenshot is
+// searched whole (at half its size, the figures of its smallest cards cut their light regions
+// apart), an 8K one at a quarter of its pixels. The figures are read from the full picture.
+constexpr int kLongestSearchSide = 4000;
 // The levels tried, strictest first: whiteness at falling levels, then one of brightness, just
 // below the grey of an off-white card and above the palest grey of a page, sharp and smoothed.
 // Tried last, they only add the cards that whiteness does not show.

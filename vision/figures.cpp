@@ -32,6 +32,14 @@ constexpr double kSpeckShare = 0.3;
 // A figure runs across most of the card: its long side is at least this share of the card's
 // short side (letters and icons are smaller).
 constexpr double kLeastFigureLength = 0.3;
+// Ink outside the figures counts as a stray figure when its length lies between these shares
+// of the largest figure's length and it is at least this share of its thickness broad. Thin
+// lines and what runs around the card (its border, where it reaches inside) do not count.
+// Stray figures seen measured 0.97 and 0.98 of the length, 0.84 and 0.96 of the thickness;
+// lines at most 0.06 of the thickness, borders twice the length.
+constexpr double kStrayLength = 0.5;
+constexpr double kStrayMostLength = 1.3;
+constexpr double kStrayBreadth = 0.3;
 // Figures are coloured: their strongest pixels (those above this share of their ink) spread
 // this much between channels; black or grey marks do not. The share is high because a thin
 // outline around a light tint is a small part of a figure and holds its true colour; a thin
@@ -206,6 +214,25 @@ double OffCentre(const std::vector<Figure>& figures, const cv::RotatedRect& fram
     middle = middle * (1.0 / area) + cv::Point2d(cardCorner);
     const cv::Point2d offset = middle - cv::Point2d(frame.center);
     return std::hypot(offset.x, offset.y) / std::min(frame.size.width, frame.size.height);
+}
+
+// Whether the ink holds a mark outside the figures that is nearly of a figure's size.
+bool HasStrayFigure(const cv::Mat& ink, const std::vector<Figure>& figures) {
+    std::vector<std::vector<cv::Point>> outlines;
+    cv::findContours(ink, outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    const Figure& largest = figures.front();
+    return std::any_of(outlines.begin(), outlines.end(), [&](const std::vector<cv::Point>& mark) {
+        const cv::RotatedRect frame = cv::minAreaRect(mark);
+        const bool isFigure =
+            std::any_of(figures.begin(), figures.end(), [&](const Figure& figure) {
+                return cv::pointPolygonTest(figure.outline, frame.center, false) >= 0 ||
+                       cv::pointPolygonTest(mark, cv::Point2f(figure.centre), false) >= 0;
+            });
+        const double length = std::max(frame.size.width, frame.size.height);
+        return !isFigure && length >= kStrayLength * largest.length &&
+               length <= kStrayMostLength * largest.length &&
+               std::min(frame.size.width, frame.size.height) >= kStrayBreadth * largest.thickness;
+    });
 }
 
 // Where the figures' width across the card narrows to a waist along the card's axis: the
@@ -402,6 +429,7 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     }
 
     card.figuresCentred = OffCentre(card.figures, frame, box.tl()) <= kMostCountedOffCentre;
+    card.strayFigure = HasStrayFigure(ink, card.figures);
 
     cv::Mat figureArea = cv::Mat::zeros(box.size(), CV_8U);
     for (const Figure& figure : card.figures) {

@@ -33,6 +33,9 @@ struct CardFigures {
     bool figuresApart = true;
     // The figures stand in the card's middle, as all of a card's figures do: none was lost.
     bool figuresCentred = true;
+    // Ink that is no figure, yet nearly of a figure's size: a figure too faint or too broken
+    // to be measured, or one cut by the edge of a region that is only part of a card.
+    bool strayFigure = false;
     // The card's long axis (unit vector), when the card is oblong enough to show it: figures
     // stand side by side along it.
     std::optional<cv::Point2d> cardAxis;

@@ -112,21 +112,44 @@ class FixturesTest : public QObject {
         // Two faint outlined waves, one of which was too faint to be found: the other, off the
         // card's middle, was once counted as the card's only figure.
         QTest::newRow("lost faint figure") << "small-low-quality-jpeg-seed41"
-                                           << "jpg" << 10 << 0;
+                                           << "jpg" << 9 << 0;
         // Small bordered cards whose figures reach nearly to the border, cutting notches into
         // the card's white: once the first card was not found.
         QTest::newRow("figures close to the border") << "tiny-cards-seed10"
-                                                     << "png" << 12 << 0;
+                                                     << "png" << 11 << 0;
         // Dense dark hatching whose light gaps show in a few rings only: once read as solid,
         // by its mean over the inside.
         QTest::newRow("dense hatching") << "white-border-and-shadow-4x3-seed195"
                                         << "jpg" << 11 << 0;
         QTest::newRow("dense hatching, two figures") << "white-border-and-shadow-4x3-seed257"
-                                                     << "jpg" << 9 << 0;
+                                                     << "jpg" << 8 << 0;
         // A tint two thirds as dark as its outline: once read as solid, the outline's own
         // second ring counted in the mean of the inside.
         QTest::newRow("strong tint") << "puzzle-page-fifteen-jpeg-seed97"
                                      << "jpg" << 9 << 0;
+        // Tables whose every property the seed drew. Outlined ovals as fine as a hairline in
+        // JPEG, whose smeared colour cut a region of part of a card: its middle figure whole,
+        // the two beside it cut by the region's edge. Once read as one oval.
+        QTest::newRow("part of a card") << "mixed-seed676"
+                                        << "jpg" << 10 << 0;
+        // Three faint outlined waves, the middle one too broken to be found: the two beside it
+        // stand in the card's middle too. Once read as two.
+        QTest::newRow("lost middle figure") << "mixed-seed885"
+                                            << "jpg" << 11 << 0;
+        // A striped oval whose hairline outline is broken, so that its edge follows a stripe
+        // deep into the figure: once read as a wave.
+        QTest::newRow("outline broken open") << "mixed-seed337"
+                                             << "jpg" << 11 << 0;
+        // Stripes too dense for light gaps, smeared by JPEG: once read as solid.
+        QTest::newRow("smeared dense stripes") << "mixed-seed592"
+                                               << "jpg" << 9 << 0;
+        // A small outlined wave whose thick outline leaves an inside of a ring and a pixel,
+        // tinted by the outline's blur: once read as shaded.
+        QTest::newRow("blurred thin inside") << "mixed-seed244"
+                                             << "jpg" << 10 << 0;
+        // Cards of 67 pixels on a 4K screen: searched at half the size, most were not found.
+        QTest::newRow("small cards on a 4K screen") << "mixed-seed83"
+                                                    << "jpg" << 12 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest

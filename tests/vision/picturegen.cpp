@@ -151,6 +151,9 @@ void Encode(DrawnTable& drawn, const QImage& drawing, const TableStyle& style,
 }  // namespace
 
 DrawnTable DrawTable(const TableStyle& style, std::uint32_t seed) {
+    if (style.mixed) {
+        return DrawTable(ConcreteStyle(style, seed), seed);
+    }
     Randomness randomness(seed ^ NameHash(style.name));
     const CardLook look = ChooseCardLook(style, randomness);
     const int cardCount = style.columns * style.rows;

@@ -90,10 +90,18 @@ struct TableStyle {
     bool controls = false;     // buttons and an input box below the table
     int foundSets = 0;         // groups of three smaller cards beside the table
     QSize screen{};  // a whole screen (logical pixels) with the page in it; empty: just the page
+
+    // Everything above but the name is drawn by the seed, each table in a style of its own:
+    // combinations and values that no fixed style holds.
+    bool mixed = false;
 };
 
 // The table of styles, each with a unique name made of lower-case letters, digits and hyphens.
 const std::vector<TableStyle>& TableStyles();
+
+// The style a table of this seed is drawn in: the style itself, or for a mixed one what the
+// seed draws.
+TableStyle ConcreteStyle(const TableStyle& style, std::uint32_t seed);
 
 DrawnTable DrawTable(const TableStyle& style, std::uint32_t seed);
 

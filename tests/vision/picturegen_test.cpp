@@ -168,7 +168,8 @@ void PictureGenTest::everyStyleDrawsItsTruth() {
     const DrawnTable table = sethulp::picturegen::DrawTable(style, 3);
     QCOMPARE(table.picture.format(), QImage::Format_RGB32);
     QCOMPARE(table.picture, QImage::fromData(table.encoded).convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(static_cast<int>(table.cards.size()), style.columns * style.rows);
+    const TableStyle drawn = sethulp::picturegen::ConcreteStyle(style, 3);
+    QCOMPARE(static_cast<int>(table.cards.size()), drawn.columns * drawn.rows);
 
     QSet<int> dealt;
     for (std::size_t index = 0; index < table.cards.size(); ++index) {

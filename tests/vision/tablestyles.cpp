@@ -1,10 +1,86 @@
 // SPDX-License-Identifier: MIT
 // The table of styles. Between them they cover every backdrop, card edge, orientation, layout,
 // palette, fill, size, scale and encoding the generator knows; each leaves to the seed what it
-// does not fix.
+// does not fix. A mixed style leaves everything to the seed.
+#include <QColor>
+#include <algorithm>
+#include <cmath>
+
 #include "tests/vision/picturegen.h"
+#include "tests/vision/randomness.h"
 
 namespace sethulp::picturegen {
+namespace {
+
+// A range of the given width at a place drawn within [low, high].
+Range Within(Randomness& randomness, double low, double high, double width) {
+    const double start = randomness.Real(low, high);
+    return {start, start + width};
+}
+
+// A colour of a hue drawn within [fromHue, toHue] degrees, strong enough to read as one.
+QRgb AnyColour(Randomness& randomness, double fromHue, double toHue) {
+    const double hue = std::fmod(randomness.Real(fromHue, toHue) + 360.0, 360.0);
+    return QColor::fromHsvF(static_cast<float>(hue / 360.0),
+                            static_cast<float>(randomness.Real(0.6, 1.0)),
+                            static_cast<float>(randomness.Real(0.45, 0.95)))
+        .rgb();
+}
+
+}  // namespace
+
+TableStyle ConcreteStyle(const TableStyle& style, std::uint32_t seed) {
+    if (!style.mixed) {
+        return style;
+    }
+    Randomness randomness(seed * 2654435761u + 17u);
+    TableStyle drawn;
+    drawn.name = style.name;
+    drawn.backdrop =
+        randomness.Pick<Backdrop>({Backdrop::White, Backdrop::LightGrey, Backdrop::Tinted,
+                                   Backdrop::Dark, Backdrop::Gradient});
+    // White cards on a white page need an edge to be seen by.
+    drawn.edge = drawn.backdrop == Backdrop::White
+                     ? randomness.Pick<CardEdge>(
+                           {CardEdge::Border, CardEdge::Shadow, CardEdge::BorderAndShadow})
+                     : randomness.Pick<CardEdge>({CardEdge::Plain, CardEdge::Border,
+                                                  CardEdge::Shadow, CardEdge::BorderAndShadow});
+    drawn.orientation = randomness.Pick<Orientation>(
+        {Orientation::Upright, Orientation::Lying, Orientation::Either});
+    const std::array<int, 2> layout =
+        randomness.Pick<std::array<int, 2>>({{4, 3}, {3, 4}, {6, 2}, {2, 6}, {5, 3}});
+    drawn.columns = layout[0];
+    drawn.rows = layout[1];
+    drawn.colours = {AnyColour(randomness, -12, 12), AnyColour(randomness, 95, 150),
+                     AnyColour(randomness, 220, 295)};
+
+    // Card sizes spread evenly over the scale, from 60 to 1,000 pixels.
+    const double smallest = 60 * std::pow(700.0 / 60, randomness.Real(0, 1));
+    drawn.cardLongSide = {smallest, std::min(1000.0, smallest * randomness.Real(1.1, 1.5))};
+    drawn.aspect = Within(randomness, 1.25, 1.75, 0.05);
+    drawn.cornerRadius = Within(randomness, 0.01, 0.2, 0.04);
+    drawn.gap = Within(randomness, 0.06, 0.35, 0.1);
+    drawn.figureLength = Within(randomness, 0.45, 0.7, 0.1);
+    drawn.figureThickness = Within(randomness, 0.25, 0.5, 0.08);
+    drawn.outlineWidth = Within(randomness, 0, 0.18, 0.04);
+
+    drawn.shading =
+        randomness.Pick<Shading>({Shading::Stripes, Shading::CrossHatching, Shading::Tint});
+    drawn.stripeAngle = randomness.Chance(0.5) ? Range{0, 180} : Within(randomness, 0, 180, 0);
+    drawn.stripeSpacing = Within(randomness, 0.07, 0.3, 0.05);
+    drawn.stripeWidth = Within(randomness, 0.15, 0.5, 0.1);
+    drawn.tint = Within(randomness, 0.2, 0.4, 0.05);
+
+    drawn.scale = randomness.Chance(0.2) ? 2 : 1;
+    drawn.encoding = randomness.Chance(0.5) ? Encoding::Jpeg : Encoding::Png;
+    drawn.jpegQuality = Within(randomness, 60, 90, 5);
+    drawn.windowFrame = randomness.Chance(0.3);
+    drawn.pageText = randomness.Chance(0.4);
+    drawn.controls = randomness.Chance(0.3);
+    drawn.foundSets = randomness.Chance(0.25) ? 2 + randomness.Index(4) : 0;
+    drawn.screen = randomness.Chance(0.2) ? QSize(1920, 1080) : QSize();
+    return drawn;
+}
 
 const std::vector<TableStyle>& TableStyles() {
     static const std::vector<TableStyle> kStyles{
@@ -191,6 +267,7 @@ const std::vector<TableStyle>& TableStyles() {
          .cardLongSide = {70, 110},
          .encoding = Encoding::Jpeg,
          .jpegQuality = {60, 65}},
+        {.name = "mixed", .mixed = true},
     };
     return kStyles;
 }
