@@ -34,10 +34,22 @@ openbox >/dev/null 2>&1 &
 started+=($!)
 sleep 1
 # Starts a Windows program and prints the X window of its window titled "Set".
+# The program's window, looked for each second for a minute. xdotool stops with BadWindow when
+# a window vanishes while it walks the tree, as Wine's short-lived helper windows do: that
+# search counts as one that found nothing.
+find_window() {
+    local window=""
+    for _ in $(seq 60); do
+        window=$(xdotool search --name '^Set$' 2>/dev/null | head -n 1) || true
+        [[ -n "$window" ]] && break
+        sleep 1
+    done
+    echo "$window"
+}
 start_and_find() {
     wine "$@" >/dev/null 2>&1 &
     started+=($!)
-    timeout 60 xdotool search --sync --name '^Set$' | head -n 1
+    find_window
 }
 window=$(start_and_find build-windows/app/sethulp.exe)
 [[ -n "$window" ]] || { echo "sethulp.exe showed no window titled Set"; exit 1; }
@@ -48,7 +60,7 @@ wineserver -k
 wineserver -w
 # Started minimised, as from a shortcut set to "minimised" or with `start /min`.
 wine start /min /unix "$PWD/build-windows/app/sethulp.exe"
-window=$(timeout 60 xdotool search --sync --name '^Set$' | head -n 1)
+window=$(find_window)
 sleep 2
 xprop -id "$window" WM_STATE | grep -q 'window state: Iconic' ||
     { echo "start /min did not start the program minimised"; exit 1; }
