@@ -356,9 +356,9 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     const bool shaded =
         (colour >= kShadedLeast && colour <= kShadedMost && clearOfBlur) ||
         (colour > kShadedMost && colour <= kDenseShadingMost && lightShare >= kDenseShadingLight);
-    // The inside is at least two rings deep to tell a shading: a single ring (the middle of a
-    // thin stroke) lies in the outline's blur, and shows only what is plain even there, an
-    // empty inside.
+    // The inside is at least two rings deep to tell a shading, each of a few pixels at least:
+    // a single ring (the middle of a thin stroke) lies in the outline's blur, and shows only
+    // what is plain even there, an empty inside.
     const bool thinStroke = insideDepth <= 1;
     if (shaded && !thinStroke) {
         return 1;
