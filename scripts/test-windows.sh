@@ -33,7 +33,6 @@ wineserver -w
 openbox >/dev/null 2>&1 &
 started+=($!)
 sleep 1
-# Starts a Windows program and prints the X window of its window titled "Set".
 # The program's window, looked for each second for a minute. xdotool stops with BadWindow when
 # a window vanishes while it walks the tree, as Wine's short-lived helper windows do: that
 # search counts as one that found nothing.
@@ -46,6 +45,7 @@ find_window() {
     done
     echo "$window"
 }
+# Starts a Windows program and prints the X window of its window titled "Set".
 start_and_find() {
     wine "$@" >/dev/null 2>&1 &
     started+=($!)
