@@ -16,6 +16,11 @@ constexpr double kSameSize = 0.8;
 // The cards that count are the largest size of which the picture holds at least this many; a
 // single large white panel with a coloured mark on it does not outweigh a table of cards.
 constexpr std::size_t kLeastCardsOfASize = 3;
+// A region lies inside another when this share of its bounding box does.
+constexpr double kInside = 0.9;
+// A card's figures are at most this share of its short side long (cards drawn measured up to
+// 0.85); light parts of a card that its figures fill, 0.96 and more.
+constexpr double kMostHeldFigureLength = 0.8;
 
 struct FoundCard {
     cv::Rect box;
@@ -32,11 +37,43 @@ int LongSide(const cv::Rect& box) {
     return std::max(box.width, box.height);
 }
 
+int ShortSide(const cv::Rect& box) {
+    return std::min(box.width, box.height);
+}
+
+// Whether a region holds a smaller card beside its figures: the region is a group of cards (a
+// panel of small cards showing a set already found, whose figures were taken for the panel's),
+// not a card. The smaller card is smaller both ways (a part of a card's white that the picture's
+// noise cut off spans the card), leaves some of the region's figures out (the whitest part of a
+// card, around all its figures, is the same card), and shows its own figures as a card does:
+// across it, in its middle, with white beside them (light parts of a card within or between its
+// figures, such as the inside of an outlined figure with stripes, are filled by them).
+bool HoldsACard(const cv::Mat& bgra, const std::vector<CardCandidate>& candidates,
+                const CardCandidate& region, const CardFigures& figures) {
+    return std::any_of(candidates.begin(), candidates.end(), [&](const CardCandidate& other) {
+        const cv::Rect& box = other.box;
+        const bool smallerInside = (box & region.box).area() >= kInside * box.area() &&
+                                   LongSide(box) < kSameSize * LongSide(region.box) &&
+                                   ShortSide(box) < kSameSize * ShortSide(region.box);
+        const bool leavesAFigureOut =
+            std::any_of(figures.figures.begin(), figures.figures.end(), [&](const Figure& figure) {
+                return !box.contains(cv::Point(figure.centre) + region.box.tl());
+            });
+        if (!smallerInside || !leavesAFigureOut) {
+            return false;
+        }
+        const std::optional<CardFigures> held = FindFigures(bgra, other);
+        return held && held->figuresApart && held->figuresCentred &&
+               held->figures.front().length <= kMostHeldFigureLength * ShortSide(box);
+    });
+}
+
 // Each card from the strictest level that shows it whole; a looser level may merge it with
 // its neighbours or its background.
 std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
+    const std::vector<CardCandidate> candidates = FindCardCandidates(bgra);
     std::vector<FoundCard> cards;
-    for (const CardCandidate& candidate : FindCardCandidates(bgra)) {
+    for (const CardCandidate& candidate : candidates) {
         const bool seen = std::any_of(cards.begin(), cards.end(), [&](const FoundCard& card) {
             return Overlap(card.box, candidate.box);
         });
@@ -44,7 +81,7 @@ std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
             continue;
         }
         const std::optional<CardFigures> figures = FindFigures(bgra, candidate);
-        if (!figures) {
+        if (!figures || HoldsACard(bgra, candidates, candidate, *figures)) {
             continue;
         }
         CardRead read;

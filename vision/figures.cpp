@@ -48,6 +48,12 @@ constexpr double kStrongestShare = 0.97;
 constexpr int kLeastFigureChroma = 20;
 // The pixels that show the figures' colour: at least this share of the strongest chroma.
 constexpr double kColourShare = 0.75;
+// A figure is drawn in its colour out to its edge, where anti-aliasing mixes it with the card's
+// white: half of its outermost pixels keep at least this share of the strongest chroma (a dark
+// purple solid, whose edge pixels are mostly white, measured 0.22 at the least). Grey marks that
+// hold coloured ones, such as the edges of small cards on a panel of sets already found, or a
+// card's own border reaching inside, measured at most 0.07.
+constexpr double kLeastEdgeChroma = 0.12;
 constexpr int kMostFigures = 3;
 // A card's figures stand in its middle: within this share of the card's short side from it (a
 // mark off to one side of a light panel, a button on a window, is no card's figure). Figures
@@ -214,6 +220,20 @@ double OffCentre(const std::vector<Figure>& figures, const cv::RotatedRect& fram
     middle = middle * (1.0 / area) + cv::Point2d(cardCorner);
     const cv::Point2d offset = middle - cv::Point2d(frame.center);
     return std::hypot(offset.x, offset.y) / std::min(frame.size.width, frame.size.height);
+}
+
+// Whether every figure is coloured to its edge: the median chroma of its outermost pixels.
+bool ColouredToTheirEdges(const std::vector<Figure>& figures, const cv::Mat& chroma,
+                          int strongest) {
+    const cv::Mat rimWidth = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    return std::all_of(figures.begin(), figures.end(), [&](const Figure& figure) {
+        cv::Mat shape = cv::Mat::zeros(chroma.size(), CV_8U);
+        const std::vector<std::vector<cv::Point>> outline = {figure.outline};
+        cv::fillPoly(shape, outline, cv::Scalar(255));
+        cv::Mat core;
+        cv::erode(shape, core, rimWidth);
+        return Percentile(chroma, shape & ~core, 0.5) >= kLeastEdgeChroma * strongest;
+    });
 }
 
 // Whether the ink holds a mark outside the figures that is nearly of a figure's size.
@@ -438,7 +458,7 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     }
     const cv::Mat chroma = Chroma(card.bgr);
     const int strongest = Percentile(chroma, figureArea & ink, kStrongestShare);
-    if (strongest < kLeastFigureChroma) {
+    if (strongest < kLeastFigureChroma || !ColouredToTheirEdges(card.figures, chroma, strongest)) {
         return std::nullopt;
     }
     card.colourMask = (chroma >= kColourShare * strongest) & figureArea;

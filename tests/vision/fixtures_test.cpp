@@ -150,6 +150,19 @@ class FixturesTest : public QObject {
         // Cards of 67 pixels on a 4K screen: searched at half the size, most were not found.
         QTest::newRow("small cards on a 4K screen") << "mixed-seed83"
                                                     << "jpg" << 12 << 0;
+        // A puzzle page's panels of three small cards with thick grey edges beside the table:
+        // each panel, of the table cards' size, was once read as a card whose three figures
+        // were the small cards ("three red oval"), and every card after it took a wrong number.
+        QTest::newRow("panels of grey-edged small cards") << "mixed-seed333"
+                                                          << "png" << 12 << 0;
+        // The same with shadowed small cards in JPEG, whose grey edges joined into one mark
+        // around the panel: once read as a card of one colour.
+        QTest::newRow("panel of shadowed small cards") << "mixed-seed112"
+                                                       << "jpg" << 12 << 0;
+        // Panels whose small cards have edges too light to be ink: their small figures were
+        // once taken for the panel's own, and two panels read as cards.
+        QTest::newRow("panels of light-edged small cards") << "mixed-seed554"
+                                                           << "jpg" << 9 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest
