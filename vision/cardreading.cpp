@@ -18,8 +18,10 @@ constexpr double kSameSize = 0.8;
 constexpr std::size_t kLeastCardsOfASize = 3;
 // A region lies inside another when this share of its bounding box does.
 constexpr double kInside = 0.9;
-// A card's figures are at most this share of its short side long (cards drawn measured up to
-// 0.85); light parts of a card that its figures fill, 0.96 and more.
+// A held card leaves white beside its figures: they are at most this share of its short side
+// long. Light parts of a card around one or two of its figures measured 0.89 and more. (Cards
+// are drawn with figures of 0.45 to 0.8 of their width; a small card with longer ones is not
+// seen as held, and its panel may still be read as a card.)
 constexpr double kMostHeldFigureLength = 0.8;
 
 struct FoundCard {
