@@ -99,6 +99,10 @@ constexpr double kFaintMost = 0.4;
 constexpr int kLeastFaintDepth = 4;
 constexpr int kLeastEvenTintDepth = 3;
 constexpr double kEvenTint = 0.05;
+// An even inside only two rings deep is a tint when it is at least this strong: even open
+// insides of two rings measured at most 0.16 (uneven ones 0.22), such tints 0.22 and up.
+constexpr int kShallowTintDepth = 2;
+constexpr double kShallowTintLeast = 0.25;
 constexpr double kStrongPixel = 0.8;
 constexpr double kStripeStrongShare = 0.4;
 // Where the outline ends: the first ring inside the figure whose colour falls below this share
@@ -117,6 +121,12 @@ constexpr int kLeastRingPixels = 4;
 constexpr int kLeastBlankPixels = 2;
 constexpr double kBlankMost = 0.05;
 constexpr double kBlankRimLight = 0.8;
+// An inside of a single ring of some pixels (the middle of a thin stroke) lies in the outline's
+// blur. It is shaded only when its stripes or tint show in most of its pixels, at least this
+// strong and with at most this share light: open ones measured at most 0.44 and at least 0.67
+// light, while half of the shaded ones show at least 0.45 with at most half light.
+constexpr double kThinShadedLeast = 0.45;
+constexpr double kThinShadedMostLight = 0.5;
 // The outline's strongest ring lies within this many pixels of the figure's edge.
 constexpr int kOutlineSearch = 3;
 constexpr double kOutlineNearlyStrongest = 0.95;
@@ -352,15 +362,15 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     }
     const bool clearOfBlur = colour >= kFaintMost || insideDepth >= kLeastFaintDepth ||
                              (insideDepth >= kLeastEvenTintDepth && even) ||
+                             (insideDepth >= kShallowTintDepth && even &&
+                              colour >= kShallowTintLeast) ||
                              insideStrong >= kStripeStrongShare * colour * insideCount;
     const bool shaded =
         (colour >= kShadedLeast && colour <= kShadedMost && clearOfBlur) ||
         (colour > kShadedMost && colour <= kDenseShadingMost && lightShare >= kDenseShadingLight);
-    // The inside is at least two rings deep to tell a shading, each of a few pixels at least:
-    // a single ring (the middle of a thin stroke) lies in the outline's blur, and shows only
-    // what is plain even there, an empty inside.
     const bool thinStroke = insideDepth <= 1;
-    if (shaded && !thinStroke) {
+    const bool plainInBlur = colour >= kThinShadedLeast && lightShare <= kThinShadedMostLight;
+    if (shaded && (!thinStroke || plainInBlur)) {
         return 1;
     }
     return kNotSure;
