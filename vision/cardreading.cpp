@@ -18,10 +18,10 @@ constexpr double kSameSize = 0.8;
 constexpr std::size_t kLeastCardsOfASize = 3;
 // A region lies inside another when this share of its bounding box does.
 constexpr double kInside = 0.9;
-// A held card leaves white beside its figures: they are at most this share of its short side
-// long. Light parts of a card around one or two of its figures measured 0.89 and more. (Cards
-// are drawn with figures of 0.45 to 0.8 of their width; a small card with longer ones is not
-// seen as held, and its panel may still be read as a card.)
+// A card held by a region whose figures run across it leaves white beside its own: they are at
+// most this share of its short side long. Light parts of a card around one or two of its
+// figures measured 0.89 and more. (Cards are drawn with figures of 0.45 to 0.8 of their width;
+// a small card with longer ones is not seen as held, and its panel may still be read as a card.)
 constexpr double kMostHeldFigureLength = 0.8;
 
 struct FoundCard {
@@ -45,11 +45,14 @@ int ShortSide(const cv::Rect& box) {
 
 // Whether a region holds a smaller card beside its figures: the region is a group of cards (a
 // panel of small cards showing a set already found, whose figures were taken for the panel's),
-// not a card. The smaller card is smaller both ways (a part of a card's white that the picture's
-// noise cut off spans the card), leaves some of the region's figures out (the whitest part of a
-// card, around all its figures, is the same card), and shows its own figures as a card does:
-// across it, in its middle, with white beside them (light parts of a card within or between its
-// figures, such as the inside of an outlined figure with stripes, are filled by them).
+// not a card; so are two cards that the picture's noise joined, whose figures run along the
+// region. The smaller card is smaller both ways (a part of a card's white that the noise cut
+// off spans the card), leaves some of the region's figures out (the whitest part of a card,
+// around all its figures, is the same card), and shows its own figures as a card does: across
+// it and in its middle (the inside of an outlined figure, where stripes may look like figures,
+// holds them along its length), and, in a region whose figures run across it as a card's do,
+// with white beside them (light parts of a card around one or two of its figures are filled by
+// them).
 bool HoldsACard(const cv::Mat& bgra, const std::vector<CardCandidate>& candidates,
                 const CardCandidate& region, const CardFigures& figures) {
     return std::any_of(candidates.begin(), candidates.end(), [&](const CardCandidate& other) {
@@ -66,7 +69,8 @@ bool HoldsACard(const cv::Mat& bgra, const std::vector<CardCandidate>& candidate
         }
         const std::optional<CardFigures> held = FindFigures(bgra, other);
         return held && held->figuresApart && held->figuresCentred &&
-               held->figures.front().length <= kMostHeldFigureLength * ShortSide(box);
+               (!figures.figuresApart ||
+                held->figures.front().length <= kMostHeldFigureLength * ShortSide(box));
     });
 }
 

@@ -173,6 +173,12 @@ class FixturesTest : public QObject {
         // notches cut into the page's light region, were once read as one card.
         QTest::newRow("two cards in one hole") << "tiny-cards-seed73"
                                                << "png" << 8 << 2;
+        // Small cards 4 pixels apart in JPEG of quality 60: two pairs of neighbours joined
+        // into regions whose figures run along them, which were taken for two cards and
+        // hid the four cards in them; then too few of their size to count, and five cards
+        // were lost.
+        QTest::newRow("joined neighbours") << "small-low-quality-jpeg-seed23"
+                                           << "jpg" << 10 << 1;
     }
 
     void fixtureIsReadRight() {
