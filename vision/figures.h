@@ -43,7 +43,7 @@ struct CardFigures {
 
 // The figures on a candidate card, or nothing when it is no card: too little of it is white,
 // it shows no figure or more than three, its marks stand off its middle, or they have no
-// colour (text on a white button).
+// colour (text on a white button) or none at their edges (grey marks around coloured ones).
 std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate& candidate);
 
 // Pixel by pixel, how far a colour lies from the card's white (Euclidean, in BGR).
