@@ -362,11 +362,11 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         even = even && (count[static_cast<std::size_t>(r)] == 0 ||
                         std::abs(mean(r) - insideMean) <= kEvenTint * insideMean);
     }
-    const bool clearOfBlur = colour >= kFaintMost || insideDepth >= kLeastFaintDepth ||
-                             (insideDepth >= kLeastEvenTintDepth && even) ||
-                             (insideDepth >= kShallowTintDepth && even &&
-                              colour >= kShallowTintLeast) ||
-                             insideStrong >= kStripeStrongShare * colour * insideCount;
+    const bool clearOfBlur =
+        colour >= kFaintMost || insideDepth >= kLeastFaintDepth ||
+        (insideDepth >= kLeastEvenTintDepth && even) ||
+        (insideDepth >= kShallowTintDepth && even && colour >= kShallowTintLeast) ||
+        insideStrong >= kStripeStrongShare * colour * insideCount;
     const bool shaded =
         (colour >= kShadedLeast && colour <= kShadedMost && clearOfBlur) ||
         (colour > kShadedMost && colour <= kDenseShadingMost && lightShare >= kDenseShadingLight);
