@@ -294,20 +294,18 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     // Solid: every ring past the anti-aliased edge is nearly as strong as the outline and shows
     // no light pixels. A tint, stripes or hatching inside an outline show a weaker or a lighter
     // ring somewhere, however dense they are (a mean over the inside may hide it), and a
-    // stroke too thin for an inside of its own needs none for this. The edge is the first ring,
-    // or every ring before the outline's where a large figure's edge is blurred over two.
+    // stroke too thin for an inside of its own needs none for this.
     bool solidThroughout = true;
     int solidPixels = 0;
     for (int r = 2; r < rings; ++r) {
         const auto slot = static_cast<std::size_t>(r);
-        const bool edge = r < outline;
-        if (count[slot] > 0 && !edge) {
+        if (count[slot] > 0) {
             solidThroughout = solidThroughout &&
                               mean(r) >= kSolidLeast * std::max(1.0, mean(outline)) &&
                               light[slot] <= kSolidMostLight * count[slot] &&
                               strong[slot] >= kSolidLeastStrong * count[slot];
+            solidPixels += count[slot];
         }
-        solidPixels += count[slot];
     }
     if (solidThroughout && solidPixels >= kLeastInsidePixels) {
         return 2;
