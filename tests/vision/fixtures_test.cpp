@@ -101,6 +101,11 @@ class FixturesTest : public QObject {
         // mark, or cut into broken outlines that were no figures at all.
         QTest::newRow("three touching small outlines") << "tiny-cards-seed76"
                                                        << "png" << 12 << 0;
+        // A thin striped wave whose middle ring, four pixels, is its strongest and whose ring
+        // before it is light: taken for a solid stroke whose edge is blurred over two rings, it
+        // was once read as solid.
+        QTest::newRow("thin stroke strongest in the middle") << "tiny-cards-seed252"
+                                                             << "png" << 10 << 0;
         // Outlined waves on cards of about 60 pixels, whose strokes leave an inside of a pixel
         // or two: once their fill was left empty.
         QTest::newRow("thin open waves") << "tiny-cards-seed33"
