@@ -136,13 +136,22 @@ bool InBand(double hue, const HueBand& band) {
                                 : hue >= band.from || hue <= band.to;
 }
 
-// All figures gave the same answer, or kNotSure.
+// What a figure that cannot tell does to the card's answer.
+enum class UnsureFigure { Spoils, Abstains };
+
+// The answer the figures agree on, or kNotSure when two differ or none could tell.
 template <typename ReadOne>
-int Agreed(const CardFigures& card, ReadOne readOne) {
+int Agreed(const CardFigures& card, UnsureFigure unsure, ReadOne readOne) {
     int agreed = kNotSure;
     for (const Figure& figure : card.figures) {
         const int value = readOne(figure);
-        if (value == kNotSure || (agreed != kNotSure && value != agreed)) {
+        if (value == kNotSure) {
+            if (unsure == UnsureFigure::Spoils) {
+                return kNotSure;
+            }
+            continue;
+        }
+        if (agreed != kNotSure && value != agreed) {
             return kNotSure;
         }
         agreed = value;
@@ -448,7 +457,8 @@ int ReadShape(const CardFigures& card) {
     if (!card.figuresApart) {
         return kNotSure;
     }
-    return Agreed(card, ShapeOf);
+    // A mark of no known shape may be two figures that touch, and the card's count with it.
+    return Agreed(card, UnsureFigure::Spoils, ShapeOf);
 }
 
 int ReadFill(const CardFigures& card) {
@@ -462,7 +472,10 @@ int ReadFill(const CardFigures& card) {
         return kNotSure;
     }
     cv::Mat strength = DistanceFrom(card.bgr, card.white) / inkDistance;
-    return Agreed(card, [&](const Figure& figure) { return FillOf(strength, figure); });
+    // A card's figures share their fill: one whose inside is too small or too blurred to judge
+    // takes it from the others.
+    return Agreed(card, UnsureFigure::Abstains,
+                  [&](const Figure& figure) { return FillOf(strength, figure); });
 }
 
 }  // namespace sethulp::vision

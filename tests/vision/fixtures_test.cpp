@@ -168,6 +168,10 @@ class FixturesTest : public QObject {
         // once taken for the panel's own, and two panels read as cards.
         QTest::newRow("panels of light-edged small cards") << "mixed-seed554"
                                                            << "jpg" << 9 << 0;
+        // Fifteen small cards in JPEG: a figure whose inside is too blurred to judge once left
+        // the fill of its card empty though the card's other figures showed it plainly.
+        QTest::newRow("fill shown by some figures") << "mixed-seed16"
+                                                    << "jpg" << 12 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest
