@@ -58,6 +58,9 @@ constexpr double kOvalLeastMirror = 0.85;
 constexpr double kHollowAlongSide = 0.7;
 // A notch across a figure shallower than a pixel is the pixel grid's, not where two meet.
 constexpr double kLeastNotch = 1.0;
+// Figures of one size: the smallest has at least this share of the largest's area. Two figures
+// that touch and were taken as one mark cover nearly twice a figure's area.
+constexpr double kOneSizeArea = 0.8;
 // A diamond fills half of its rectangle (more when its tips were cut from touching
 // neighbours, but then its sides are straight), an oval (stadium or ellipse) four fifths. A
 // small diamond's blurred outline may show a dent, but never a wave's deep hollows.
@@ -457,8 +460,10 @@ int ReadShape(const CardFigures& card) {
     if (!card.figuresApart) {
         return kNotSure;
     }
-    // A mark of no known shape may be two figures that touch, and the card's count with it.
-    return Agreed(card, UnsureFigure::Spoils, ShapeOf);
+    // A mark of no known shape may be two figures that touch, and the card's count with it;
+    // among figures of one size it is one figure, its edge notched by the picture's noise.
+    const bool oneSize = card.figures.back().area >= kOneSizeArea * card.figures.front().area;
+    return Agreed(card, oneSize ? UnsureFigure::Abstains : UnsureFigure::Spoils, ShapeOf);
 }
 
 int ReadFill(const CardFigures& card) {

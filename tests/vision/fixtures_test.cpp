@@ -172,6 +172,10 @@ class FixturesTest : public QObject {
         // the fill of its card empty though the card's other figures showed it plainly.
         QTest::newRow("fill shown by some figures") << "mixed-seed16"
                                                     << "jpg" << 12 << 0;
+        // Small cards in JPEG of quality 60: one oval of three, its edge notched by the noise
+        // as where two figures touch, once left the shape, count and fill of two cards empty.
+        QTest::newRow("notched figure among its equals") << "small-low-quality-jpeg-seed5"
+                                                         << "jpg" << 12 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest
