@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <opencv2/imgproc.hpp>
 
 #include "vision/cardreading.h"
@@ -28,8 +29,11 @@ struct HueBand {
     double to;
 };
 constexpr std::array<HueBand, 3> kHueBands = {{{335.0, 22.0}, {75.0, 170.0}, {200.0, 318.0}}};
-// At least this share of the strong pixels must fall into one band.
+// At least this share of the strong pixels in the bands must fall into one band, and at least
+// this share of all of them into the bands. Compression spreads a colour's hue into the gaps (a
+// purple into pink, a crimson red from the other side), where a pixel tells neither way.
 constexpr double kLeastHueShare = 0.85;
+constexpr double kLeastInBandsShare = 0.5;
 constexpr int kLeastColourPixels = 12;
 
 // A wave's hollows reach at least this deep, as a share of the figure's thickness; an oval's
@@ -445,11 +449,12 @@ int ReadColour(const CardFigures& card) {
             }
         }
     }
-    if (total < kLeastColourPixels) {
+    const int inBands = std::accumulate(votes.begin(), votes.end(), 0);
+    if (inBands < kLeastColourPixels || inBands < kLeastInBandsShare * total) {
         return kNotSure;
     }
     for (std::size_t band = 0; band < kHueBands.size(); ++band) {
-        if (votes[band] >= kLeastHueShare * total) {
+        if (votes[band] >= kLeastHueShare * inBands) {
             return static_cast<int>(band);
         }
     }

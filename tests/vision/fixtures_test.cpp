@@ -176,6 +176,10 @@ class FixturesTest : public QObject {
         // as where two figures touch, once left the shape, count and fill of two cards empty.
         QTest::newRow("notched figure among its equals") << "small-low-quality-jpeg-seed5"
                                                          << "jpg" << 12 << 0;
+        // A thin purple outline in JPEG, whose compressed colour ran over into pink: its
+        // colour was once left empty.
+        QTest::newRow("purple running into pink") << "felt-4x3-jpeg-seed13"
+                                                  << "jpg" << 12 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest
