@@ -80,6 +80,12 @@ constexpr double kOvalLeastFill = 0.7;
 // The colour inside a figure against the colour of its outline. An empty inside measures up
 // to about a tenth in JPEG of low quality, the faintest shading about a fifth.
 constexpr double kOpenMost = 0.11;
+// An empty inside a few pixels deep shows the outline's blur from both sides, as strong as up
+// to twice the blur on the card's white just outside the figure: open insides of at most three
+// rings measured up to 0.16 of the outline in JPEG of quality 60, and 2.0 times that blur,
+// while shaded ones that shallow showed at least three times it.
+constexpr int kBlurredInsideDepth = 3;
+constexpr double kBlurInside = 2.0;
 // The outline's colour lies at least this far from the card's white for the fill to be read.
 constexpr double kLeastInkDistance = 80;
 constexpr double kShadedLeast = 0.16;
@@ -254,6 +260,16 @@ int ShapeOf(const Figure& figure) {
     return kNotSure;
 }
 
+// The mean colour of the ring of pixels just outside a figure (its mask padded by one pixel).
+double BlurAround(const cv::Mat& strength, const cv::Mat& paddedShape, const cv::Rect& box) {
+    cv::Mat around;
+    cv::dilate(paddedShape, around, cv::Mat());
+    around -= paddedShape;
+    const cv::Rect padded(box.x - 1, box.y - 1, box.width + 2, box.height + 2);
+    const cv::Rect inCard = padded & cv::Rect(0, 0, strength.cols, strength.rows);
+    return cv::mean(strength(inCard), around(inCard - padded.tl()))[0];
+}
+
 int FillOf(const cv::Mat& strength, const Figure& figure) {
     const cv::Rect box = cv::boundingRect(figure.outline);
     cv::Mat shape = cv::Mat::zeros(box.size(), CV_8U);
@@ -364,7 +380,10 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         return blank ? 0 : kNotSure;
     }
     const double lightShare = static_cast<double>(insideLight) / insideCount;
-    if (colour <= kOpenMost) {
+    const bool onlyBlur =
+        colour < kShadedLeast && insideDepth <= kBlurredInsideDepth &&
+        colour * std::max(1.0, mean(outline)) <= kBlurInside * BlurAround(strength, shape, box);
+    if (colour <= kOpenMost || onlyBlur) {
         return 0;
     }
     // A faint inside near the outline may be nothing but the outline's blur (in JPEG of low

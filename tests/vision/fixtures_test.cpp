@@ -180,6 +180,10 @@ class FixturesTest : public QObject {
         // colour was once left empty.
         QTest::newRow("purple running into pink") << "felt-4x3-jpeg-seed13"
                                                   << "jpg" << 12 << 0;
+        // Small outlined figures in JPEG of quality 60 whose insides, two or three pixels deep,
+        // hold the blur of the outline from both sides: their fill was once left empty.
+        QTest::newRow("blur inside small outlines") << "small-low-quality-jpeg-seed3"
+                                                    << "jpg" << 12 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest
