@@ -91,7 +91,9 @@ constexpr double kLeastInkDistance = 80;
 constexpr double kShadedLeast = 0.16;
 constexpr double kShadedMost = 0.70;
 // A solid figure: every ring past its edge is at least this share of the outline's colour.
-constexpr double kSolidLeast = 0.80;
+// Solid figures measured 0.853 and up (of 17,275); strong tints inside a darker outline, whose
+// thin line the edge ring blurs into a weaker one, reached 0.836.
+constexpr double kSolidLeast = 0.85;
 // Dense hatching is nearly as strong as a solid fill, but shows light pixels between its lines:
 // a solid fill has almost none (none at all in every generated table; the densest hatching
 // shows a tenth).
@@ -501,9 +503,10 @@ int ReadFill(const CardFigures& card) {
         return kNotSure;
     }
     cv::Mat strength = DistanceFrom(card.bgr, card.white) / inkDistance;
-    // A card's figures share their fill: one whose inside is too small or too blurred to judge
-    // takes it from the others.
-    return Agreed(card, UnsureFigure::Abstains,
+    // A figure that cannot tell leaves the fill unknown: where one cannot, the others' answer
+    // is less sure than it looks (a strong tint that one figure passes for solid, sparse
+    // stripes that miss one thin inside and leave it open).
+    return Agreed(card, UnsureFigure::Spoils,
                   [&](const Figure& figure) { return FillOf(strength, figure); });
 }
 

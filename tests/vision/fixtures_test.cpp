@@ -168,10 +168,6 @@ class FixturesTest : public QObject {
         // once taken for the panel's own, and two panels read as cards.
         QTest::newRow("panels of light-edged small cards") << "mixed-seed554"
                                                            << "jpg" << 9 << 0;
-        // Fifteen small cards in JPEG: a figure whose inside is too blurred to judge once left
-        // the fill of its card empty though the card's other figures showed it plainly.
-        QTest::newRow("fill shown by some figures") << "mixed-seed16"
-                                                    << "jpg" << 12 << 0;
         // Small cards in JPEG of quality 60: one oval of three, its edge notched by the noise
         // as where two figures touch, once left the shape, count and fill of two cards empty.
         QTest::newRow("notched figure among its equals") << "small-low-quality-jpeg-seed5"
@@ -184,6 +180,15 @@ class FixturesTest : public QObject {
         // hold the blur of the outline from both sides: their fill was once left empty.
         QTest::newRow("blur inside small outlines") << "small-low-quality-jpeg-seed3"
                                                     << "jpg" << 12 << 0;
+        // One card cut from a puzzle page of fifteen cards in JPEG, its wave of a strong green
+        // tint inside a thin darker outline moved to the middle in place of the other two:
+        // once read as solid. Its fill is left empty.
+        QTest::newRow("strong tint in a thin dark outline") << "strong-tint-wave"
+                                                            << "png" << 0 << 0;
+        // Thin striped waves whose stripes missed one figure's one-ring inside: that figure
+        // alone looked open, and was once taken for the card while the others could not tell.
+        QTest::newRow("stripes missing a thin inside") << "mixed-seed712"
+                                                       << "png" << 9 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest
