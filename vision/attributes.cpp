@@ -62,9 +62,6 @@ constexpr double kOvalLeastMirror = 0.85;
 constexpr double kHollowAlongSide = 0.7;
 // A notch across a figure shallower than a pixel is the pixel grid's, not where two meet.
 constexpr double kLeastNotch = 1.0;
-// Figures of one size: the smallest has at least this share of the largest's area. Two figures
-// that touch and were taken as one mark cover nearly twice a figure's area.
-constexpr double kOneSizeArea = 0.8;
 // A diamond fills half of its rectangle (more when its tips were cut from touching
 // neighbours, but then its sides are straight), an oval (stadium or ellipse) four fifths. A
 // small diamond's blurred outline may show a dent, but never a wave's deep hollows.
@@ -151,22 +148,16 @@ bool InBand(double hue, const HueBand& band) {
                                 : hue >= band.from || hue <= band.to;
 }
 
-// What a figure that cannot tell does to the card's answer.
-enum class UnsureFigure { Spoils, Abstains };
-
-// The answer the figures agree on, or kNotSure when two differ or none could tell.
+// All figures gave the same answer, or kNotSure. A figure that cannot tell leaves the card's
+// answer unknown: where one cannot, the others' answer is less sure than it looks (a strong
+// tint that one figure passes for solid, sparse stripes that miss one thin inside and leave it
+// open, a small diamond that measures like a wave beside two that cannot tell).
 template <typename ReadOne>
-int Agreed(const CardFigures& card, UnsureFigure unsure, ReadOne readOne) {
+int Agreed(const CardFigures& card, ReadOne readOne) {
     int agreed = kNotSure;
     for (const Figure& figure : card.figures) {
         const int value = readOne(figure);
-        if (value == kNotSure) {
-            if (unsure == UnsureFigure::Spoils) {
-                return kNotSure;
-            }
-            continue;
-        }
-        if (agreed != kNotSure && value != agreed) {
+        if (value == kNotSure || (agreed != kNotSure && value != agreed)) {
             return kNotSure;
         }
         agreed = value;
@@ -486,10 +477,7 @@ int ReadShape(const CardFigures& card) {
     if (!card.figuresApart) {
         return kNotSure;
     }
-    // A mark of no known shape may be two figures that touch, and the card's count with it;
-    // among figures of one size it is one figure, its edge notched by the picture's noise.
-    const bool oneSize = card.figures.back().area >= kOneSizeArea * card.figures.front().area;
-    return Agreed(card, oneSize ? UnsureFigure::Abstains : UnsureFigure::Spoils, ShapeOf);
+    return Agreed(card, ShapeOf);
 }
 
 int ReadFill(const CardFigures& card) {
@@ -503,11 +491,7 @@ int ReadFill(const CardFigures& card) {
         return kNotSure;
     }
     cv::Mat strength = DistanceFrom(card.bgr, card.white) / inkDistance;
-    // A figure that cannot tell leaves the fill unknown: where one cannot, the others' answer
-    // is less sure than it looks (a strong tint that one figure passes for solid, sparse
-    // stripes that miss one thin inside and leave it open).
-    return Agreed(card, UnsureFigure::Spoils,
-                  [&](const Figure& figure) { return FillOf(strength, figure); });
+    return Agreed(card, [&](const Figure& figure) { return FillOf(strength, figure); });
 }
 
 }  // namespace sethulp::vision

@@ -168,10 +168,6 @@ class FixturesTest : public QObject {
         // once taken for the panel's own, and two panels read as cards.
         QTest::newRow("panels of light-edged small cards") << "mixed-seed554"
                                                            << "jpg" << 9 << 0;
-        // Small cards in JPEG of quality 60: one oval of three, its edge notched by the noise
-        // as where two figures touch, once left the shape, count and fill of two cards empty.
-        QTest::newRow("notched figure among its equals") << "small-low-quality-jpeg-seed5"
-                                                         << "jpg" << 12 << 0;
         // A thin purple outline in JPEG, whose compressed colour ran over into pink: its
         // colour was once left empty.
         QTest::newRow("purple running into pink") << "felt-4x3-jpeg-seed13"
@@ -189,6 +185,11 @@ class FixturesTest : public QObject {
         // alone looked open, and was once taken for the card while the others could not tell.
         QTest::newRow("stripes missing a thin inside") << "mixed-seed712"
                                                        << "png" << 9 << 0;
+        // Cards of about 60 pixels: of three small diamonds, two could not tell their shape and
+        // one measured like a wave (mirrored, it kept only 0.66 of itself); once read as three
+        // waves when figures that cannot tell were let abstain.
+        QTest::newRow("a diamond like a wave beside two unsure") << "tiny-cards-seed638"
+                                                                 << "png" << 6 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest
