@@ -365,7 +365,8 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     }
     // Against the outline when that is stronger than the figures' colour as measured (a tint
     // strong in colour pulls that measure towards itself).
-    const double colour = insideSum / insideCount / std::max(1.0, mean(outline));
+    const double insideMean = insideSum / insideCount;
+    const double colour = insideMean / std::max(1.0, mean(outline));
     if (insideCount < kLeastInsidePixels) {
         const auto rim = static_cast<std::size_t>(inside - 1);
         const bool blank = insideCount >= kLeastBlankPixels && colour <= kBlankMost &&
@@ -373,16 +374,14 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         return blank ? 0 : kNotSure;
     }
     const double lightShare = static_cast<double>(insideLight) / insideCount;
-    const bool onlyBlur =
-        colour < kShadedLeast && insideDepth <= kBlurredInsideDepth &&
-        colour * std::max(1.0, mean(outline)) <= kBlurInside * BlurAround(strength, shape, box);
+    const bool onlyBlur = colour < kShadedLeast && insideDepth <= kBlurredInsideDepth &&
+                          insideMean <= kBlurInside * BlurAround(strength, shape, box);
     if (colour <= kOpenMost || onlyBlur) {
         return 0;
     }
     // A faint inside near the outline may be nothing but the outline's blur (in JPEG of low
     // quality, around a small figure's thin inside); stripes and hatching show strong pixels,
     // and a tint reaches deep enough to be seen clear of the blur, or is even all through.
-    const double insideMean = insideSum / insideCount;
     bool even = true;
     for (int r = inside; r < rings; ++r) {
         even = even && (count[static_cast<std::size_t>(r)] == 0 ||
