@@ -83,6 +83,11 @@ constexpr double kOpenMost = 0.11;
 // while shaded ones that shallow showed at least three times it.
 constexpr int kBlurredInsideDepth = 3;
 constexpr double kBlurInside = 2.0;
+// A faint inside at most two rings deep, no more than this many times that blur, may hold
+// nothing but the blur of both walls (a thin wave whose walls nearly meet, in JPEG of quality
+// 60, whose blur then looks like stripes): open ones measured up to 2.64 times it, faint shaded
+// ones 2.32 and up (small and lossless), and such a figure is not read.
+constexpr double kShallowBlurInside = 3.0;
 // The outline's colour lies at least this far from the card's white for the fill to be read.
 constexpr double kLeastInkDistance = 80;
 constexpr double kShadedLeast = 0.16;
@@ -374,8 +379,9 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         return blank ? 0 : kNotSure;
     }
     const double lightShare = static_cast<double>(insideLight) / insideCount;
+    const auto blurAround = [&] { return BlurAround(strength, shape, box); };
     const bool onlyBlur = colour < kShadedLeast && insideDepth <= kBlurredInsideDepth &&
-                          insideMean <= kBlurInside * BlurAround(strength, shape, box);
+                          insideMean <= kBlurInside * blurAround();
     if (colour <= kOpenMost || onlyBlur) {
         return 0;
     }
@@ -387,11 +393,14 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         even = even && (count[static_cast<std::size_t>(r)] == 0 ||
                         std::abs(mean(r) - insideMean) <= kEvenTint * insideMean);
     }
+    const bool withinBlur =
+        insideDepth <= kShallowTintDepth && insideMean <= kShallowBlurInside * blurAround();
     const bool clearOfBlur =
-        colour >= kFaintMost || insideDepth >= kLeastFaintDepth ||
-        (insideDepth >= kLeastEvenTintDepth && even) ||
-        (insideDepth >= kShallowTintDepth && even && colour >= kShallowTintLeast) ||
-        insideStrong >= kStripeStrongShare * colour * insideCount;
+        colour >= kFaintMost ||
+        (!withinBlur &&
+         (insideDepth >= kLeastFaintDepth || (insideDepth >= kLeastEvenTintDepth && even) ||
+          (insideDepth >= kShallowTintDepth && even && colour >= kShallowTintLeast) ||
+          insideStrong >= kStripeStrongShare * colour * insideCount));
     const bool shaded =
         (colour >= kShadedLeast && colour <= kShadedMost && clearOfBlur) ||
         (colour > kShadedMost && colour <= kDenseShadingMost && lightShare >= kDenseShadingLight);

@@ -24,6 +24,13 @@ constexpr double kInside = 0.9;
 // a small card with longer ones is not seen as held, and its panel may still be read as a card.)
 constexpr double kMostHeldFigureLength = 0.8;
 
+// A table's cards lie one way. Oblong regions of their size that lie the other way, when the
+// cards outnumber them at least this many times, are rows of smaller cards taken together (a
+// panel of sets already found beside the table). A region is oblong when its long side is at
+// least this many times its short side.
+constexpr std::size_t kFarMore = 3;
+constexpr double kOblong = 1.15;
+
 struct FoundCard {
     cv::Rect box;
     CardRead read;
@@ -129,6 +136,29 @@ std::vector<FoundCard> LargestOfASize(std::vector<FoundCard> cards) {
     return chosen;
 }
 
+bool Upright(const cv::Rect& box) {
+    return box.height >= kOblong * box.width;
+}
+
+bool Lying(const cv::Rect& box) {
+    return box.width >= kOblong * box.height;
+}
+
+// The cards without the regions that lie across the table's far more numerous cards.
+std::vector<FoundCard> LyingOneWay(std::vector<FoundCard> cards) {
+    const auto upright = std::count_if(cards.begin(), cards.end(),
+                                       [](const FoundCard& card) { return Upright(card.box); });
+    const auto lying = std::count_if(cards.begin(), cards.end(),
+                                     [](const FoundCard& card) { return Lying(card.box); });
+    const auto across = std::min(upright, lying);
+    if (across == 0 || std::max(upright, lying) < static_cast<std::ptrdiff_t>(kFarMore) * across) {
+        return cards;
+    }
+    const auto liesAcross = upright > lying ? Lying : Upright;
+    std::erase_if(cards, [&](const FoundCard& card) { return liesAcross(card.box); });
+    return cards;
+}
+
 // Rows from top to bottom, each from left to right; a card belongs to a row when its middle
 // lies within half a card's height of the middle of the row's first card.
 std::vector<CardRead> InReadingOrder(std::vector<FoundCard> cards) {
@@ -168,7 +198,7 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
     const cv::Mat bgra(picture.height, picture.width, CV_8UC4,
                        const_cast<std::uint8_t*>(picture.pixels),
                        static_cast<std::size_t>(picture.bytesPerLine));
-    return InReadingOrder(LargestOfASize(FindCards(bgra)));
+    return InReadingOrder(LyingOneWay(LargestOfASize(FindCards(bgra))));
 }
 
 }  // namespace sethulp::vision

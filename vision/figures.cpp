@@ -81,6 +81,18 @@ constexpr double kNeckPartShare = 0.15;
 constexpr double kWaist = 0.9;
 constexpr double kSameSizeArea = 0.8;
 constexpr double kSameSizeLength = 0.85;
+// Open figures that touch along their sides may leave no waist, yet each keeps its own inside:
+// two holes in the ink of one mark, each at least this share of it (measured 0.28 to 0.49) and
+// the smaller at least this share of the larger, side by side: the line between their middles
+// makes at most this cosine with the mark's length. Holes below the least share of the mark
+// (gaps of hatching, specks) are not counted; the mark is at least this thick for its length
+// (two ovals side by side measured 0.66 and more; a single figure whose one stripe along it
+// leaves two such holes, at most 0.57).
+constexpr double kLeastInsideShare = 0.25;
+constexpr double kSameInsides = 0.7;
+constexpr double kMostInsidesCosine = 0.35;
+constexpr double kLeastHoleShare = 0.05;
+constexpr double kLeastPairThickness = 0.6;
 
 // How far each pixel's channels spread: none for white, grey and black.
 cv::Mat Chroma(const cv::Mat& bgr) {
@@ -354,6 +366,49 @@ std::vector<Figure> SplitAtWaists(const cv::Size& cardSize, const std::vector<Fi
     return parts;
 }
 
+// Whether a mark holds two insides side by side across its length, and no other: open figures
+// that touch along their sides and were taken as one, whose shared wall would look like a stripe.
+// Stripes along a figure's length leave more gaps than two, or gaps of unequal size.
+bool HoldsInsidesSideBySide(const cv::Mat& ink, const std::vector<Figure>& figures) {
+    const auto thickEnough = [](const Figure& figure) {
+        return figure.thickness >= kLeastPairThickness * figure.length;
+    };
+    if (std::none_of(figures.begin(), figures.end(), thickEnough)) {
+        return false;
+    }
+    std::vector<std::vector<cv::Point>> outlines;
+    std::vector<cv::Vec4i> hierarchy;
+    cv::findContours(ink, outlines, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
+    return std::any_of(figures.begin(), figures.end(), [&](const Figure& figure) {
+        if (!thickEnough(figure)) {
+            return false;
+        }
+        std::vector<double> areas;
+        std::vector<cv::Point2d> middles;
+        for (std::size_t index = 0; index < outlines.size(); ++index) {
+            const cv::Moments moments = cv::moments(outlines[index]);
+            const bool hole = hierarchy[index][3] >= 0;
+            if (!hole || moments.m00 < kLeastHoleShare * figure.area) {
+                continue;
+            }
+            const cv::Point2d middle(moments.m10 / moments.m00, moments.m01 / moments.m00);
+            if (cv::pointPolygonTest(figure.outline, cv::Point2f(middle), false) > 0) {
+                areas.push_back(moments.m00);
+                middles.push_back(middle);
+            }
+        }
+        if (areas.size() != 2) {
+            return false;
+        }
+        const double smaller = std::min(areas[0], areas[1]);
+        const cv::Point2d between = middles[1] - middles[0];
+        return smaller >= kLeastInsideShare * figure.area &&
+               smaller >= kSameInsides * std::max(areas[0], areas[1]) &&
+               std::abs(between.dot(figure.axis)) <=
+                   kMostInsidesCosine * std::hypot(between.x, between.y);
+    });
+}
+
 }  // namespace
 
 cv::Mat DistanceFrom(const cv::Mat& bgr, const cv::Vec3d& colour) {
@@ -448,6 +503,7 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
         }
     }
 
+    card.figuresApart = card.figuresApart && !HoldsInsidesSideBySide(ink, card.figures);
     card.figuresCentred = OffCentre(card.figures, frame, box.tl()) <= kMostCountedOffCentre;
     card.strayFigure = HasStrayFigure(ink, card.figures);
 

@@ -190,6 +190,25 @@ class FixturesTest : public QObject {
         // waves when figures that cannot tell were let abstain.
         QTest::newRow("a diamond like a wave beside two unsure") << "tiny-cards-seed638"
                                                                  << "png" << 6 << 0;
+        // Two outlined ovals touching along their sides with no waist between them: taken for
+        // one fat oval, whose shared wall looked like a stripe, the card was once read as one
+        // shaded oval. Its count, shape and fill are left empty now.
+        QTest::newRow("touching small ovals without a waist") << "tiny-cards-seed590"
+                                                              << "png" << 4 << 0;
+        QTest::newRow("touching ovals in JPEG") << "mixed-seed2627"
+                                                << "jpg" << 4 << 0;
+        // A thin open wave in JPEG of quality 60 whose walls nearly meet: its inside, two
+        // pixels deep, held their blur as strong pixels, and it was once read as striped.
+        QTest::newRow("blur of walls that nearly meet") << "small-low-quality-jpeg-seed326"
+                                                        << "jpg" << 11 << 0;
+        // Rows of small cards beside the table, lying across its upright cards and of their
+        // size: each row, taken together, was once read as a card of one colour (or of none).
+        QTest::newRow("rows of small cards, lossless") << "mixed-seed1792"
+                                                       << "png" << 11 << 0;
+        QTest::newRow("rows of small cards, JPEG") << "mixed-seed2440"
+                                                   << "jpg" << 7 << 0;
+        QTest::newRow("two small cards of a row as one") << "mixed-seed1776"
+                                                         << "jpg" << 12 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest
