@@ -103,6 +103,8 @@ constexpr double kLightPixel = 0.55;
 constexpr double kDenseShadingMost = 0.97;
 constexpr double kDenseShadingLight = 0.08;
 constexpr double kSolidMostLight = 0.04;
+// Hatching is told all through a figure only when at least this many rings show it.
+constexpr int kLeastHatchedRings = 3;
 // Stripes too dense for light gaps, smeared by compression, still leave weaker pixels in some
 // ring: in a solid fill at least this share of every ring is strong (all but 6 of 13,600 solid
 // figures measured; such stripes 0.77).
@@ -325,8 +327,13 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     // no light pixels. A tint, stripes or hatching inside an outline show a weaker or a lighter
     // ring somewhere, however dense they are (a mean over the inside may hide it), and a
     // stroke too thin for an inside of its own needs none for this.
+    // Dense hatching that reaches the figure's edge has no outline of its own: every ring past
+    // the edge is nearly as strong as the edge, yet they show the light pixels of hatching.
     bool solidThroughout = true;
+    bool strongThroughout = true;
     int solidPixels = 0;
+    int lightPixels = 0;
+    int strongRings = 0;
     for (int r = 2; r < rings; ++r) {
         const auto slot = static_cast<std::size_t>(r);
         if (count[slot] > 0) {
@@ -334,11 +341,19 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
                               mean(r) >= kSolidLeast * std::max(1.0, mean(outline)) &&
                               light[slot] <= kSolidMostLight * count[slot] &&
                               strong[slot] >= kSolidLeastStrong * count[slot];
+            strongThroughout =
+                strongThroughout && mean(r) >= kShadedMost * std::max(1.0, mean(outline));
             solidPixels += count[slot];
+            lightPixels += light[slot];
+            strongRings += count[slot] >= kLeastRingPixels ? 1 : 0;
         }
     }
     if (solidThroughout && solidPixels >= kLeastInsidePixels) {
         return 2;
+    }
+    if (strongThroughout && strongRings >= kLeastHatchedRings &&
+        lightPixels >= kDenseShadingLight * solidPixels) {
+        return 1;
     }
     int inside = outline + 1;
     for (int r = outline + 1; r < rings && count[static_cast<std::size_t>(r)] > 0; ++r) {
