@@ -128,6 +128,10 @@ class FixturesTest : public QObject {
                                         << "jpg" << 11 << 0;
         QTest::newRow("dense hatching, two figures") << "white-border-and-shadow-4x3-seed257"
                                                      << "jpg" << 8 << 0;
+        // Dense hatching that reaches the figure's edge, with no outline of its own: every
+        // ring as strong as the edge, the inside never found, and its fill once left empty.
+        QTest::newRow("hatching to the edge") << "white-border-and-shadow-4x3-seed100"
+                                              << "jpg" << 12 << 0;
         // A tint two thirds as dark as its outline: once read as solid, the outline's own
         // second ring counted in the mean of the inside.
         QTest::newRow("strong tint") << "puzzle-page-fifteen-jpeg-seed97"
