@@ -327,8 +327,7 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     // no light pixels. A tint, stripes or hatching inside an outline show a weaker or a lighter
     // ring somewhere, however dense they are (a mean over the inside may hide it), and a
     // stroke too thin for an inside of its own needs none for this.
-    // Dense hatching that reaches the figure's edge has no outline of its own: every ring past
-    // the edge is nearly as strong as the edge, yet they show the light pixels of hatching.
+    const double outlineColour = std::max(1.0, mean(outline));
     bool solidThroughout = true;
     bool strongThroughout = true;
     int solidPixels = 0;
@@ -337,12 +336,10 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     for (int r = 2; r < rings; ++r) {
         const auto slot = static_cast<std::size_t>(r);
         if (count[slot] > 0) {
-            solidThroughout = solidThroughout &&
-                              mean(r) >= kSolidLeast * std::max(1.0, mean(outline)) &&
+            solidThroughout = solidThroughout && mean(r) >= kSolidLeast * outlineColour &&
                               light[slot] <= kSolidMostLight * count[slot] &&
                               strong[slot] >= kSolidLeastStrong * count[slot];
-            strongThroughout =
-                strongThroughout && mean(r) >= kShadedMost * std::max(1.0, mean(outline));
+            strongThroughout = strongThroughout && mean(r) >= kShadedMost * outlineColour;
             solidPixels += count[slot];
             lightPixels += light[slot];
             strongRings += count[slot] >= kLeastRingPixels ? 1 : 0;
@@ -351,6 +348,8 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     if (solidThroughout && solidPixels >= kLeastInsidePixels) {
         return 2;
     }
+    // Dense hatching that reaches the figure's edge has no outline of its own: every ring past
+    // the edge is nearly as strong as the edge, yet they show the light pixels of hatching.
     if (strongThroughout && strongRings >= kLeastHatchedRings &&
         lightPixels >= kDenseShadingLight * solidPixels) {
         return 1;
@@ -386,7 +385,7 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     // Against the outline when that is stronger than the figures' colour as measured (a tint
     // strong in colour pulls that measure towards itself).
     const double insideMean = insideSum / insideCount;
-    const double colour = insideMean / std::max(1.0, mean(outline));
+    const double colour = insideMean / outlineColour;
     if (insideCount < kLeastInsidePixels) {
         const auto rim = static_cast<std::size_t>(inside - 1);
         const bool blank = insideCount >= kLeastBlankPixels && colour <= kBlankMost &&

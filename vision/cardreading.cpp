@@ -26,10 +26,8 @@ constexpr double kMostHeldFigureLength = 0.8;
 
 // A table's cards lie one way. Oblong regions of their size that lie the other way, when the
 // cards outnumber them at least this many times, are rows of smaller cards taken together (a
-// panel of sets already found beside the table). A region is oblong when its long side is at
-// least this many times its short side.
+// panel of sets already found beside the table).
 constexpr std::size_t kFarMore = 3;
-constexpr double kOblong = 1.15;
 
 struct FoundCard {
     cv::Rect box;
@@ -137,11 +135,11 @@ std::vector<FoundCard> LargestOfASize(std::vector<FoundCard> cards) {
 }
 
 bool Upright(const cv::Rect& box) {
-    return box.height >= kOblong * box.width;
+    return box.height >= kOblongCard * box.width;
 }
 
 bool Lying(const cv::Rect& box) {
-    return box.width >= kOblong * box.height;
+    return box.width >= kOblongCard * box.height;
 }
 
 // The cards without the regions that lie across the table's far more numerous cards.

@@ -61,10 +61,8 @@ constexpr int kMostFigures = 3;
 // was too faint to be found leaves the others off the middle.
 constexpr double kMostOffCentre = 0.2;
 constexpr double kMostCountedOffCentre = 0.12;
-// A card is oblong when its long side is at least this many times its short side; only then
-// does it tell which way its figures run. A figure runs across it when its long axis makes at
-// most this cosine with the card's long axis, and is no longer than the card is wide.
-constexpr double kOblongCard = 1.15;
+// On an oblong card (kOblongCard), a figure runs across it when its long axis makes at most
+// this cosine with the card's long axis, and is no longer than the card is wide.
 constexpr double kMostAcrossCosine = 0.5;
 // Figures are long and thin: two that touch side by side are thicker than this share of their
 // length.

@@ -41,6 +41,10 @@ struct CardFigures {
     std::optional<cv::Point2d> cardAxis;
 };
 
+// A card is oblong when its long side is at least this many times its short side; only then
+// does it show which way it lies.
+inline constexpr double kOblongCard = 1.15;
+
 // The figures on a candidate card, or nothing when it is no card: too little of it is white,
 // it shows no figure or more than three, its marks stand off its middle, or they have no
 // colour (text on a white button) or none at their edges (grey marks around coloured ones).
