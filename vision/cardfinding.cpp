@@ -40,6 +40,22 @@ constexpr double kLargestAspect = 2.3;
 // A region covering most of the picture is its background, not a card.
 constexpr double kLargestShareOfPicture = 0.7;
 
+// A card whose figures cut its white apart shows no light region of card shape; the page
+// around it still shows its outline, as a hole in the page's own colour. The page's colour is
+// the commonest, in bins of kPageBin levels, among the pixels just around the regions of the
+// brightness level (their holes filled: a card's figures lie in them), where a card's edge
+// meets the page (a screenshot's desktop may cover more of the picture than the page does).
+// The palest cards are 247 grey: a page as light as kLightestPage leaves too little room for a
+// tolerance between the two, and is left to the levels above.
+constexpr int kPageBin = 8;
+// The pixels looked at lie kPageRing deep past the regions' edges widened by kPageFromLight:
+// past the pixel the level's erosion took, and the edge's anti-aliasing.
+constexpr int kPageFromLight = 2;
+constexpr int kPageRing = 2;
+constexpr double kPalestCard = 247;
+constexpr double kLightestPage = 243;
+constexpr double kMostPageTolerance = 12;
+
 enum class CardShape { None, Whole, Notched };
 
 CardShape CardShapeOf(const std::vector<cv::Point>& outline, double pictureArea) {
@@ -73,6 +89,91 @@ int Depth(const std::vector<cv::Vec4i>& hierarchy, int contour) {
         ++depth;
     }
     return depth;
+}
+
+// The page's colour: the mean of the pixels around light regions (filled) in the commonest bin.
+cv::Vec3d PageColour(const cv::Mat& bgra, const cv::Mat& lightRegions) {
+    const auto widened = [&](int by) {
+        cv::Mat wider;
+        cv::dilate(lightRegions, wider,
+                   cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * by + 1, 2 * by + 1)));
+        return wider;
+    };
+    const cv::Mat around = widened(kPageFromLight + kPageRing) & ~widened(kPageFromLight);
+    constexpr int kBins = 256 / kPageBin;
+    std::vector<int> counts(kBins * kBins * kBins, 0);
+    std::vector<cv::Vec3d> sums(counts.size(), cv::Vec3d(0, 0, 0));
+    std::vector<cv::Point> ring;
+    cv::findNonZero(around, ring);
+    for (const cv::Point& at : ring) {
+        const cv::Vec4b pixel = bgra.at<cv::Vec4b>(at);
+        const std::size_t bin = static_cast<std::size_t>(
+            ((pixel[0] / kPageBin) * kBins + pixel[1] / kPageBin) * kBins + pixel[2] / kPageBin);
+        ++counts[bin];
+        sums[bin] += cv::Vec3d(pixel[0], pixel[1], pixel[2]);
+    }
+    const auto commonest =
+        static_cast<std::size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    return counts[commonest] == 0 ? cv::Vec3d(255, 255, 255) : sums[commonest] / counts[commonest];
+}
+
+// The card in a hole of the page: the hull of its white (at `level`), without the fringe of
+// neither page nor card that compression leaves around it, which may hold colour of its own
+// (a green felt's ringing beside a card whose figures are faint).
+std::vector<cv::Point> CardInHole(const std::vector<cv::Point>& hole, const cv::Mat& whiteness,
+                                  int level) {
+    const cv::Rect box = cv::boundingRect(hole);
+    cv::Mat inHole = cv::Mat::zeros(box.size(), CV_8U);
+    const std::vector<std::vector<cv::Point>> outline = {hole};
+    cv::fillPoly(inHole, outline, cv::Scalar(255), cv::LINE_8, 0, -box.tl());
+    cv::Mat white = (whiteness(box) >= level) & inHole;
+    // A light speck in the fringe would widen the hull.
+    cv::erode(white, white, cv::Mat());
+    std::vector<cv::Point> points;
+    cv::findNonZero(white, points);
+    std::vector<cv::Point> hull;
+    if (!points.empty()) {
+        cv::convexHull(points, hull);
+    }
+    for (cv::Point& point : hull) {
+        point += box.tl();
+    }
+    return hull;
+}
+
+// Cards in holes of card shape in the page's colour, with the whiteness level halfway between
+// the page's and the palest card's that tells the card's white from its figures; nothing when
+// the page is as light as a card.
+std::vector<CardCandidate> PageHoles(const cv::Mat& bgra, const cv::Mat& whiteness,
+                                     const cv::Mat& lightRegions, double pictureArea) {
+    const cv::Vec3d page = PageColour(bgra, lightRegions);
+    const double lightest = std::max({page[0], page[1], page[2]});
+    if (lightest > kLightestPage) {
+        return {};
+    }
+    const double tolerance = std::min(kMostPageTolerance, (kPalestCard - lightest) / 2);
+    cv::Mat pageMask;
+    cv::inRange(bgra, cv::Scalar(page[0] - tolerance, page[1] - tolerance, page[2] - tolerance, 0),
+                cv::Scalar(page[0] + tolerance, page[1] + tolerance, page[2] + tolerance, 255),
+                pageMask);
+    std::vector<std::vector<cv::Point>> outlines;
+    std::vector<cv::Vec4i> hierarchy;
+    cv::findContours(pageMask, outlines, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
+    const double pageWhiteness =
+        std::max(0.0, 2 * std::min({page[0], page[1], page[2]}) - lightest);
+    const int level = cvRound((pageWhiteness + kPalestCard) / 2);
+    std::vector<CardCandidate> holes;
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        const bool hole = hierarchy[i][3] >= 0;
+        if (!hole || CardShapeOf(outlines[i], pictureArea) != CardShape::Whole) {
+            continue;
+        }
+        std::vector<cv::Point> card = CardInHole(outlines[i], whiteness, level);
+        if (card.size() >= 3 && CardShapeOf(card, pictureArea) == CardShape::Whole) {
+            holes.push_back({std::move(card), {}, Lightness::Whiteness, level});
+        }
+    }
+    return holes;
 }
 
 }  // namespace
@@ -124,9 +225,18 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
                                               LightnessOf(searched, Lightness::SmoothedBrightness)};
     const double pictureArea = static_cast<double>(searched.cols) * searched.rows;
 
+    // A region found in the searched copy, in the picture's own pixels.
+    const auto InPicture = [&](CardCandidate candidate) {
+        for (cv::Point& point : candidate.outline) {
+            point = cv::Point(cvRound(point.x / scale), cvRound(point.y / scale));
+        }
+        candidate.box = cv::boundingRect(candidate.outline) & cv::Rect(0, 0, bgra.cols, bgra.rows);
+        return candidate;
+    };
     std::vector<CardCandidate> candidates;
     std::vector<CardCandidate> lastResorts;
     cv::Mat light;
+    cv::Mat lightRegions;
     const cv::Mat passage = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
     for (const auto [measure, level] : kLevels) {
         cv::threshold(lightness[static_cast<std::size_t>(measure)], light, level - 1, 255,
@@ -139,6 +249,10 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
         // Every edge, nested: the outer edges of light regions lie at even depths, their holes
         // at odd ones. A card on a white page is a light region inside a hole of the page's.
         cv::findContours(light, outlines, hierarchy, cv::RETR_TREE, cv::CHAIN_APPROX_SIMPLE);
+        if (measure == Lightness::Brightness) {
+            lightRegions = cv::Mat::zeros(light.size(), CV_8U);
+            cv::drawContours(lightRegions, outlines, -1, cv::Scalar(255), cv::FILLED);
+        }
         for (std::size_t i = 0; i < outlines.size(); ++i) {
             std::vector<cv::Point>& outline = outlines[i];
             const CardShape shape = CardShapeOf(outline, pictureArea);
@@ -148,12 +262,9 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
             if (shape == CardShape::None || (!outerEdge && shape == CardShape::Notched)) {
                 continue;
             }
-            for (cv::Point& point : outline) {
-                point = cv::Point(cvRound(point.x / scale), cvRound(point.y / scale));
-            }
-            const cv::Rect box = cv::boundingRect(outline) & cv::Rect(0, 0, bgra.cols, bgra.rows);
             const bool whole = outerEdge && shape == CardShape::Whole;
-            (whole ? candidates : lastResorts).push_back({std::move(outline), box, measure, level});
+            (whole ? candidates : lastResorts)
+                .push_back(InPicture({std::move(outline), {}, measure, level}));
         }
     }
     // A card whose figures come close to its edge may show no whole light region: only one
@@ -164,6 +275,13 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
                      [](const auto& a, const auto& b) { return a.box.area() > b.box.area(); });
     candidates.insert(candidates.end(), std::make_move_iterator(lastResorts.begin()),
                       std::make_move_iterator(lastResorts.end()));
+    // Holes in the page come after all of them: where a card shows a light region, that
+    // outlines the card more closely than the page around it and its shadow does.
+    for (CardCandidate& hole :
+         PageHoles(searched, lightness[static_cast<std::size_t>(Lightness::Whiteness)],
+                   lightRegions, pictureArea)) {
+        candidates.push_back(InPicture(std::move(hole)));
+    }
     return candidates;
 }
 

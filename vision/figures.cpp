@@ -91,6 +91,10 @@ constexpr double kSameInsides = 0.7;
 constexpr double kMostInsidesCosine = 0.35;
 constexpr double kLeastHoleShare = 0.05;
 constexpr double kLeastPairThickness = 0.6;
+// Tinted figures that touch fill each other's insides with ink; their outlines alone, the
+// pixels at least this share as strong as the figures' colour, still hold the two insides (a
+// tint is at most half as strong).
+constexpr double kOutlineStrength = 0.6;
 
 // How far each pixel's channels spread: none for white, grey and black.
 cv::Mat Chroma(const cv::Mat& bgr) {
@@ -501,7 +505,6 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
         }
     }
 
-    card.figuresApart = card.figuresApart && !HoldsInsidesSideBySide(ink, card.figures);
     card.figuresCentred = OffCentre(card.figures, frame, box.tl()) <= kMostCountedOffCentre;
     card.strayFigure = HasStrayFigure(ink, card.figures);
 
@@ -518,6 +521,10 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     card.colourMask = (chroma >= kColourShare * strongest) & figureArea;
     const cv::Scalar inkMean = cv::mean(card.bgr, card.colourMask);
     card.ink = cv::Vec3d(inkMean[0], inkMean[1], inkMean[2]);
+    const cv::Mat outlines =
+        DistanceFrom(card.bgr, card.white) >= kOutlineStrength * cv::norm(card.ink - card.white);
+    card.figuresApart = card.figuresApart && !HoldsInsidesSideBySide(ink, card.figures) &&
+                        !HoldsInsidesSideBySide(outlines, card.figures);
     return card;
 }
 

@@ -213,6 +213,10 @@ class FixturesTest : public QObject {
                                                    << "jpg" << 7 << 0;
         QTest::newRow("two small cards of a row as one") << "mixed-seed1776"
                                                          << "jpg" << 12 << 0;
+        // Long figures with thick outlines reaching across small cards on a dark page: they
+        // cut each card's white apart, and five cards were once not found at all.
+        QTest::newRow("figures cutting the white apart") << "stretched-seed30"
+                                                         << "png" << 7 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest

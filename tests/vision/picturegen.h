@@ -94,6 +94,11 @@ struct TableStyle {
     // Everything above but the name is drawn by the seed, each table in a style of its own:
     // combinations and values that no fixed style holds.
     bool mixed = false;
+    // With mixed: ranges that reach past every fixed style's (longer and thicker figures,
+    // crowded together; fainter and stronger tints, sparser stripes; hues off the usual ones,
+    // paler and darker colours; slimmer and squarer cards), the kind of drawing the reader was
+    // never measured on.
+    bool stretched = false;
 };
 
 // The table of styles, each with a unique name made of lower-case letters, digits and hyphens.

@@ -18,12 +18,67 @@ Range Within(Randomness& randomness, double low, double high, double width) {
     return {start, start + width};
 }
 
-// A colour of a hue drawn within [fromHue, toHue] degrees, strong enough to read as one.
-QRgb AnyColour(Randomness& randomness, double fromHue, double toHue) {
-    const double hue = std::fmod(randomness.Real(fromHue, toHue) + 360.0, 360.0);
-    return QColor::fromHsvF(static_cast<float>(hue / 360.0),
-                            static_cast<float>(randomness.Real(0.6, 1.0)),
-                            static_cast<float>(randomness.Real(0.45, 0.95)))
+// A range of `width` that a mixed style places within [low, high].
+struct Spread {
+    double low;
+    double high;
+    double width;
+};
+
+Range Within(Randomness& randomness, const Spread& spread) {
+    return Within(randomness, spread.low, spread.high, spread.width);
+}
+
+// What a mixed style draws from. Hues are in degrees, red's reaching below 0.
+struct MixRanges {
+    std::array<Range, 3> hues;
+    Range saturation;
+    Range value;
+    Spread aspect;
+    Spread cornerRadius;
+    Spread figureLength;
+    Spread figureThickness;
+    Spread outlineWidth;
+    Spread stripeSpacing;
+    Spread stripeWidth;
+    Spread tint;
+};
+
+constexpr MixRanges kUsualMix{
+    .hues = {{{-12, 12}, {95, 150}, {220, 295}}},
+    .saturation = {0.6, 1.0},
+    .value = {0.45, 0.95},
+    .aspect = {1.25, 1.75, 0.05},
+    .cornerRadius = {0.01, 0.2, 0.04},
+    .figureLength = {0.45, 0.7, 0.1},
+    .figureThickness = {0.25, 0.5, 0.08},
+    .outlineWidth = {0, 0.18, 0.04},
+    .stripeSpacing = {0.07, 0.3, 0.05},
+    .stripeWidth = {0.15, 0.5, 0.1},
+    .tint = {0.2, 0.4, 0.05},
+};
+
+constexpr MixRanges kStretchedMix{
+    .hues = {{{-18, 16}, {85, 160}, {215, 305}}},
+    .saturation = {0.6, 1.0},
+    .value = {0.4, 0.95},
+    .aspect = {1.2, 1.95, 0.05},
+    .cornerRadius = {0.0, 0.25, 0.04},
+    .figureLength = {0.4, 0.74, 0.06},
+    .figureThickness = {0.22, 0.6, 0.06},
+    .outlineWidth = {0, 0.22, 0.04},
+    .stripeSpacing = {0.06, 0.4, 0.05},
+    .stripeWidth = {0.12, 0.5, 0.1},
+    .tint = {0.15, 0.4, 0.05},
+};
+
+// A colour of a hue drawn within `hue`, strong enough to read as one.
+QRgb AnyColour(Randomness& randomness, const MixRanges& ranges, std::size_t colour) {
+    const Range& hue = ranges.hues.at(colour);
+    const double degrees = std::fmod(randomness.Real(hue.low, hue.high) + 360.0, 360.0);
+    return QColor::fromHsvF(static_cast<float>(degrees / 360.0),
+                            static_cast<float>(randomness.In(ranges.saturation)),
+                            static_cast<float>(randomness.In(ranges.value)))
         .rgb();
 }
 
@@ -33,7 +88,8 @@ TableStyle ConcreteStyle(const TableStyle& style, std::uint32_t seed) {
     if (!style.mixed) {
         return style;
     }
-    Randomness randomness(seed * 2654435761u + 17u);
+    const MixRanges& ranges = style.stretched ? kStretchedMix : kUsualMix;
+    Randomness randomness(seed * 2654435761u + (style.stretched ? 29u : 17u));
     TableStyle drawn;
     drawn.name = style.name;
     drawn.backdrop =
@@ -51,25 +107,25 @@ TableStyle ConcreteStyle(const TableStyle& style, std::uint32_t seed) {
         randomness.Pick<std::array<int, 2>>({{4, 3}, {3, 4}, {6, 2}, {2, 6}, {5, 3}});
     drawn.columns = layout[0];
     drawn.rows = layout[1];
-    drawn.colours = {AnyColour(randomness, -12, 12), AnyColour(randomness, 95, 150),
-                     AnyColour(randomness, 220, 295)};
+    drawn.colours = {AnyColour(randomness, ranges, 0), AnyColour(randomness, ranges, 1),
+                     AnyColour(randomness, ranges, 2)};
 
     // Card sizes spread evenly over the scale, from 60 to 1,000 pixels.
     const double smallest = 60 * std::pow(700.0 / 60, randomness.Real(0, 1));
     drawn.cardLongSide = {smallest, std::min(1000.0, smallest * randomness.Real(1.1, 1.5))};
-    drawn.aspect = Within(randomness, 1.25, 1.75, 0.05);
-    drawn.cornerRadius = Within(randomness, 0.01, 0.2, 0.04);
+    drawn.aspect = Within(randomness, ranges.aspect);
+    drawn.cornerRadius = Within(randomness, ranges.cornerRadius);
     drawn.gap = Within(randomness, 0.06, 0.35, 0.1);
-    drawn.figureLength = Within(randomness, 0.45, 0.7, 0.1);
-    drawn.figureThickness = Within(randomness, 0.25, 0.5, 0.08);
-    drawn.outlineWidth = Within(randomness, 0, 0.18, 0.04);
+    drawn.figureLength = Within(randomness, ranges.figureLength);
+    drawn.figureThickness = Within(randomness, ranges.figureThickness);
+    drawn.outlineWidth = Within(randomness, ranges.outlineWidth);
 
     drawn.shading =
         randomness.Pick<Shading>({Shading::Stripes, Shading::CrossHatching, Shading::Tint});
     drawn.stripeAngle = randomness.Chance(0.5) ? Range{0, 180} : Within(randomness, 0, 180, 0);
-    drawn.stripeSpacing = Within(randomness, 0.07, 0.3, 0.05);
-    drawn.stripeWidth = Within(randomness, 0.15, 0.5, 0.1);
-    drawn.tint = Within(randomness, 0.2, 0.4, 0.05);
+    drawn.stripeSpacing = Within(randomness, ranges.stripeSpacing);
+    drawn.stripeWidth = Within(randomness, ranges.stripeWidth);
+    drawn.tint = Within(randomness, ranges.tint);
 
     drawn.scale = randomness.Chance(0.2) ? 2 : 1;
     drawn.encoding = randomness.Chance(0.5) ? Encoding::Jpeg : Encoding::Png;
@@ -268,6 +324,7 @@ const std::vector<TableStyle>& TableStyles() {
          .encoding = Encoding::Jpeg,
          .jpegQuality = {60, 65}},
         {.name = "mixed", .mixed = true},
+        {.name = "stretched", .mixed = true, .stretched = true},
     };
     return kStyles;
 }
