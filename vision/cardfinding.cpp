@@ -55,6 +55,10 @@ constexpr int kPageRing = 2;
 constexpr double kPalestCard = 247;
 constexpr double kLightestPage = 243;
 constexpr double kMostPageTolerance = 12;
+// On a picture longer than this the page is looked at in a copy of half the size, for a
+// quarter of the time and memory: a card's hole keeps its shape there (the card in it is then
+// taken from the picture itself).
+constexpr int kLongestPageSearchSide = 1000;
 
 enum class CardShape { None, Whole, Notched };
 
@@ -89,6 +93,21 @@ int Depth(const std::vector<cv::Vec4i>& hierarchy, int contour) {
         ++depth;
     }
     return depth;
+}
+
+// A level's light regions with their holes filled (a card's figures lie in them), drawn at
+// 1 / 2^shift of the size.
+cv::Mat FilledRegions(const std::vector<std::vector<cv::Point>>& outlines,
+                      const std::vector<cv::Vec4i>& hierarchy, const cv::Size& size, int shift) {
+    cv::Mat filled = cv::Mat::zeros(size, CV_8U);
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        if (Depth(hierarchy, static_cast<int>(i)) % 2 == 0) {
+            const cv::Point* points = outlines[i].data();
+            const int count = static_cast<int>(outlines[i].size());
+            cv::fillPoly(filled, &points, &count, 1, cv::Scalar(255), cv::LINE_8, shift);
+        }
+    }
+    return filled;
 }
 
 // The page's colour: the mean of the pixels around light regions (filled) in the commonest bin.
@@ -129,8 +148,12 @@ std::vector<cv::Point> CardInHole(const std::vector<cv::Point>& hole, const cv::
     cv::Mat white = (whiteness(box) >= level) & inHole;
     // A light speck in the fringe would widen the hull.
     cv::erode(white, white, cv::Mat());
+    std::vector<std::vector<cv::Point>> parts;
+    cv::findContours(white, parts, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
     std::vector<cv::Point> points;
-    cv::findNonZero(white, points);
+    for (const std::vector<cv::Point>& part : parts) {
+        points.insert(points.end(), part.begin(), part.end());
+    }
     std::vector<cv::Point> hull;
     if (!points.empty()) {
         cv::convexHull(points, hull);
@@ -143,9 +166,15 @@ std::vector<cv::Point> CardInHole(const std::vector<cv::Point>& hole, const cv::
 
 // Cards in holes of card shape in the page's colour, with the whiteness level halfway between
 // the page's and the palest card's that tells the card's white from its figures; nothing when
-// the page is as light as a card.
-std::vector<CardCandidate> PageHoles(const cv::Mat& bgra, const cv::Mat& whiteness,
-                                     const cv::Mat& lightRegions, double pictureArea) {
+// the page is as light as a card. The page is looked at in the size of `lightRegions`.
+std::vector<CardCandidate> PageHoles(const cv::Mat& searched, const cv::Mat& whiteness,
+                                     const cv::Mat& lightRegions) {
+    cv::Mat bgra = searched;
+    if (lightRegions.size() != searched.size()) {
+        cv::resize(searched, bgra, lightRegions.size(), 0, 0, cv::INTER_AREA);
+    }
+    const double toSearched = static_cast<double>(searched.cols) / bgra.cols;
+    const double pictureArea = static_cast<double>(bgra.cols) * bgra.rows;
     const cv::Vec3d page = PageColour(bgra, lightRegions);
     const double lightest = std::max({page[0], page[1], page[2]});
     if (lightest > kLightestPage) {
@@ -168,8 +197,12 @@ std::vector<CardCandidate> PageHoles(const cv::Mat& bgra, const cv::Mat& whitene
         if (!hole || CardShapeOf(outlines[i], pictureArea) != CardShape::Whole) {
             continue;
         }
+        for (cv::Point& point : outlines[i]) {
+            point = cv::Point(cvRound(point.x * toSearched), cvRound(point.y * toSearched));
+        }
         std::vector<cv::Point> card = CardInHole(outlines[i], whiteness, level);
-        if (card.size() >= 3 && CardShapeOf(card, pictureArea) == CardShape::Whole) {
+        if (card.size() >= 3 &&
+            CardShapeOf(card, toSearched * toSearched * pictureArea) == CardShape::Whole) {
             holes.push_back({std::move(card), {}, Lightness::Whiteness, level});
         }
     }
@@ -220,19 +253,14 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
     if (scale < 1.0) {
         cv::resize(bgra, searched, cv::Size(), scale, scale, cv::INTER_AREA);
     }
-    const std::array<cv::Mat, 3> lightness = {LightnessOf(searched, Lightness::Whiteness),
-                                              LightnessOf(searched, Lightness::Brightness),
-                                              LightnessOf(searched, Lightness::SmoothedBrightness)};
+    std::array<cv::Mat, 3> lightness = {LightnessOf(searched, Lightness::Whiteness),
+                                        LightnessOf(searched, Lightness::Brightness),
+                                        LightnessOf(searched, Lightness::SmoothedBrightness)};
     const double pictureArea = static_cast<double>(searched.cols) * searched.rows;
+    const int pageShift = std::max(searched.cols, searched.rows) > kLongestPageSearchSide ? 1 : 0;
+    const cv::Size pageSize((searched.cols + pageShift) >> pageShift,
+                            (searched.rows + pageShift) >> pageShift);
 
-    // A region found in the searched copy, in the picture's own pixels.
-    const auto InPicture = [&](CardCandidate candidate) {
-        for (cv::Point& point : candidate.outline) {
-            point = cv::Point(cvRound(point.x / scale), cvRound(point.y / scale));
-        }
-        candidate.box = cv::boundingRect(candidate.outline) & cv::Rect(0, 0, bgra.cols, bgra.rows);
-        return candidate;
-    };
     std::vector<CardCandidate> candidates;
     std::vector<CardCandidate> lastResorts;
     cv::Mat light;
@@ -250,8 +278,7 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
         // at odd ones. A card on a white page is a light region inside a hole of the page's.
         cv::findContours(light, outlines, hierarchy, cv::RETR_TREE, cv::CHAIN_APPROX_SIMPLE);
         if (measure == Lightness::Brightness) {
-            lightRegions = cv::Mat::zeros(light.size(), CV_8U);
-            cv::drawContours(lightRegions, outlines, -1, cv::Scalar(255), cv::FILLED);
+            lightRegions = FilledRegions(outlines, hierarchy, pageSize, pageShift);
         }
         for (std::size_t i = 0; i < outlines.size(); ++i) {
             std::vector<cv::Point>& outline = outlines[i];
@@ -263,8 +290,8 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
                 continue;
             }
             const bool whole = outerEdge && shape == CardShape::Whole;
-            (whole ? candidates : lastResorts)
-                .push_back(InPicture({std::move(outline), {}, measure, level}));
+            const cv::Rect box = cv::boundingRect(outline);
+            (whole ? candidates : lastResorts).push_back({std::move(outline), box, measure, level});
         }
     }
     // A card whose figures come close to its edge may show no whole light region: only one
@@ -277,10 +304,19 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
                       std::make_move_iterator(lastResorts.end()));
     // Holes in the page come after all of them: where a card shows a light region, that
     // outlines the card more closely than the page around it and its shadow does.
-    for (CardCandidate& hole :
-         PageHoles(searched, lightness[static_cast<std::size_t>(Lightness::Whiteness)],
-                   lightRegions, pictureArea)) {
-        candidates.push_back(InPicture(std::move(hole)));
+    // Only the whiteness is needed from here on.
+    lightness[static_cast<std::size_t>(Lightness::Brightness)].release();
+    lightness[static_cast<std::size_t>(Lightness::SmoothedBrightness)].release();
+    std::vector<CardCandidate> holes = PageHoles(
+        searched, lightness[static_cast<std::size_t>(Lightness::Whiteness)], lightRegions);
+    candidates.insert(candidates.end(), std::make_move_iterator(holes.begin()),
+                      std::make_move_iterator(holes.end()));
+    // Found in the searched copy; returned in the picture's own pixels.
+    for (CardCandidate& candidate : candidates) {
+        for (cv::Point& point : candidate.outline) {
+            point = cv::Point(cvRound(point.x / scale), cvRound(point.y / scale));
+        }
+        candidate.box = cv::boundingRect(candidate.outline) & cv::Rect(0, 0, bgra.cols, bgra.rows);
     }
     return candidates;
 }

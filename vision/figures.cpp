@@ -368,9 +368,10 @@ std::vector<Figure> SplitAtWaists(const cv::Size& cardSize, const std::vector<Fi
     return parts;
 }
 
-// Whether a mark holds two insides side by side across its length, and no other: open figures
-// that touch along their sides and were taken as one, whose shared wall would look like a stripe.
-// Stripes along a figure's length leave more gaps than two, or gaps of unequal size.
+// Whether a mark holds two insides side by side across its length, and no other, as holes in
+// `ink`: open or tinted figures that touch along their sides and were taken as one, whose
+// shared wall would look like a stripe. Stripes along a figure's length leave more gaps than
+// two, or gaps of unequal size.
 bool HoldsInsidesSideBySide(const cv::Mat& ink, const std::vector<Figure>& figures) {
     const auto thickEnough = [](const Figure& figure) {
         return figure.thickness >= kLeastPairThickness * figure.length;

@@ -213,6 +213,11 @@ class FixturesTest : public QObject {
                                                    << "jpg" << 7 << 0;
         QTest::newRow("two small cards of a row as one") << "mixed-seed1776"
                                                          << "jpg" << 12 << 0;
+        // Two tinted ovals touching side by side, their shared wall like a stripe down one fat
+        // oval: once read as one shaded oval. (Drawn with ranges wider than the stretched
+        // style's, and cut to the page of a 3840 x 2160 screenshot.)
+        QTest::newRow("touching tinted ovals") << "wide-ranges-seed169"
+                                               << "png" << 5 << 0;
         // Long figures with thick outlines reaching across small cards on a dark page: they
         // cut each card's white apart, and five cards were once not found at all.
         QTest::newRow("figures cutting the white apart") << "stretched-seed30"
