@@ -203,7 +203,7 @@ std::vector<CardCandidate> PageHoles(const cv::Mat& searched, const cv::Mat& whi
         std::vector<cv::Point> card = CardInHole(outlines[i], whiteness, level);
         if (card.size() >= 3 &&
             CardShapeOf(card, toSearched * toSearched * pictureArea) == CardShape::Whole) {
-            holes.push_back({std::move(card), {}, Lightness::Whiteness, level});
+            holes.push_back({std::move(card), {}, Lightness::Whiteness, level, true});
         }
     }
     return holes;

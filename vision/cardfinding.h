@@ -21,6 +21,10 @@ struct CardCandidate {
     // The measure and its level that separated it from its surroundings.
     Lightness measure = Lightness::Whiteness;
     int level = 0;
+    // Found as a hole in the page's colour rather than by its own white: anything that is not
+    // the page leaves one (a group of small cards, a picture), so it counts as a card only when
+    // its figures show a card's colour.
+    bool pageHole = false;
 };
 
 // The darkest and the lightest of each pixel's blue, green and red (a fourth channel is

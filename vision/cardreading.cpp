@@ -95,6 +95,10 @@ std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
         if (!figures || HoldsACard(bgra, candidates, candidate, *figures)) {
             continue;
         }
+        const int colour = ReadColour(*figures);
+        if (candidate.pageHole && colour == kNotSure) {
+            continue;
+        }
         CardRead read;
         const cv::Rect& box = candidate.box;
         read.where = {box.x, box.y, box.width, box.height};
@@ -102,7 +106,7 @@ std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
         // A mark of no known shape may be two figures that touch: how many there are, and
         // what lies inside their outlines, is not known either.
         const bool shapeKnown = shape != kNotSure;
-        read.values = {shapeKnown ? ReadCount(*figures) : kNotSure, ReadColour(*figures), shape,
+        read.values = {shapeKnown ? ReadCount(*figures) : kNotSure, colour, shape,
                        shapeKnown ? ReadFill(*figures) : kNotSure};
         cards.push_back({box, read});
     }

@@ -213,6 +213,11 @@ class FixturesTest : public QObject {
                                                    << "jpg" << 7 << 0;
         QTest::newRow("two small cards of a row as one") << "mixed-seed1776"
                                                          << "jpg" << 12 << 0;
+        // Small cards of the sets already found, close together on a dark felt whose JPEG
+        // ringing darkened the gaps between them past the felt's colour: together they left
+        // one hole of card shape in the page, which was once read as a card with no value.
+        QTest::newRow("small cards in one hole of the page") << "mixed-seed1349"
+                                                             << "jpg" << 10 << 0;
         // Two tinted ovals touching side by side, their shared wall like a stripe down one fat
         // oval: once read as one shaded oval. (Drawn with ranges wider than the stretched
         // style's, and cut to the page of a 3840 x 2160 screenshot.)
