@@ -45,7 +45,7 @@ constexpr double kLargestShareOfPicture = 0.7;
 // the commonest, in bins of kPageBin levels, among the pixels just around the regions of the
 // brightness level (their holes filled: a card's figures lie in them), where a card's edge
 // meets the page (a screenshot's desktop may cover more of the picture than the page does).
-// The palest cards are 247 grey: a page as light as kLightestPage leaves too little room for a
+// The palest cards are 247 grey: a page lighter than kLightestPage leaves too little room for a
 // tolerance between the two, and is left to the levels above.
 constexpr int kPageBin = 8;
 // The pixels looked at lie kPageRing deep past the regions' edges widened by kPageFromLight:
@@ -174,7 +174,8 @@ std::vector<CardCandidate> PageHoles(const cv::Mat& searched, const cv::Mat& whi
         cv::resize(searched, bgra, lightRegions.size(), 0, 0, cv::INTER_AREA);
     }
     const double toSearched = static_cast<double>(searched.cols) / bgra.cols;
-    const double pictureArea = static_cast<double>(bgra.cols) * bgra.rows;
+    const double pageArea = static_cast<double>(bgra.cols) * bgra.rows;
+    const double searchedArea = static_cast<double>(searched.cols) * searched.rows;
     const cv::Vec3d page = PageColour(bgra, lightRegions);
     const double lightest = std::max({page[0], page[1], page[2]});
     if (lightest > kLightestPage) {
@@ -194,15 +195,14 @@ std::vector<CardCandidate> PageHoles(const cv::Mat& searched, const cv::Mat& whi
     std::vector<CardCandidate> holes;
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         const bool hole = hierarchy[i][3] >= 0;
-        if (!hole || CardShapeOf(outlines[i], pictureArea) != CardShape::Whole) {
+        if (!hole || CardShapeOf(outlines[i], pageArea) != CardShape::Whole) {
             continue;
         }
         for (cv::Point& point : outlines[i]) {
             point = cv::Point(cvRound(point.x * toSearched), cvRound(point.y * toSearched));
         }
         std::vector<cv::Point> card = CardInHole(outlines[i], whiteness, level);
-        if (card.size() >= 3 &&
-            CardShapeOf(card, toSearched * toSearched * pictureArea) == CardShape::Whole) {
+        if (card.size() >= 3 && CardShapeOf(card, searchedArea) == CardShape::Whole) {
             holes.push_back({std::move(card), {}, Lightness::Whiteness, level, true});
         }
     }
@@ -302,11 +302,11 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
                      [](const auto& a, const auto& b) { return a.box.area() > b.box.area(); });
     candidates.insert(candidates.end(), std::make_move_iterator(lastResorts.begin()),
                       std::make_move_iterator(lastResorts.end()));
-    // Holes in the page come after all of them: where a card shows a light region, that
-    // outlines the card more closely than the page around it and its shadow does.
     // Only the whiteness is needed from here on.
     lightness[static_cast<std::size_t>(Lightness::Brightness)].release();
     lightness[static_cast<std::size_t>(Lightness::SmoothedBrightness)].release();
+    // Holes in the page come after all of them: where a card shows a light region, that
+    // outlines the card more closely than the page around it and its shadow does.
     std::vector<CardCandidate> holes = PageHoles(
         searched, lightness[static_cast<std::size_t>(Lightness::Whiteness)], lightRegions);
     candidates.insert(candidates.end(), std::make_move_iterator(holes.begin()),
