@@ -13,20 +13,25 @@ namespace {
 // searched whole (at half its size, the figures of its smallest cards cut their light regions
 // apart), an 8K one at a quarter of its pixels. The figures are read from the full picture.
 constexpr int kLongestSearchSide = 4000;
-// The levels tried, strictest first: whiteness at falling levels, then one of brightness, just
+// The levels tried: whiteness at falling levels, strictest first, then one of brightness, just
 // below the grey of an off-white card and above the palest grey of a page, sharp and smoothed.
-// Tried last, they only add the cards that whiteness does not show.
+// Tried later, they only add the cards that whiteness does not show; so does, last, a level that
+// only the purest white passes: a card a shade off white (cream, pink, a grey of 250) on a white
+// page, or a white card on a page a shade off it, whose hairline border JPEG wiped away in
+// places, stands apart only there (as a hole in the page, or as a region of its own). Earlier,
+// its regions would stand for cards that the noise along their edges had shrunk.
 struct Level {
     Lightness measure;
     int level;
 };
-constexpr std::array<Level, 7> kLevels = {{{Lightness::Whiteness, 245},
+constexpr std::array<Level, 8> kLevels = {{{Lightness::Whiteness, 245},
                                            {Lightness::Whiteness, 228},
                                            {Lightness::Whiteness, 208},
                                            {Lightness::Whiteness, 182},
                                            {Lightness::Whiteness, 150},
                                            {Lightness::Brightness, 244},
-                                           {Lightness::SmoothedBrightness, 244}}};
+                                           {Lightness::SmoothedBrightness, 244},
+                                           {Lightness::Whiteness, 252}}};
 // The smallest card region in searched pixels: a long side of 24.
 constexpr double kSmallestCardArea = 24.0 * 12.0;
 // A card fills its bounding rectangle but for its rounded corners. Its light region may be
@@ -39,6 +44,10 @@ constexpr double kLeastNotchedFill = 0.6;
 constexpr double kLargestAspect = 2.3;
 // A region covering most of the picture is its background, not a card.
 constexpr double kLargestShareOfPicture = 0.7;
+// A card in the hole that its border cuts into a white page may be a little less white than the
+// page: a cream card, whose rounded corners JPEG blurs into the page at every level that shows
+// the cream as light. Its own white is looked for at a level this much looser than the page's.
+constexpr int kHoleCardSlack = 17;
 
 // A card whose figures cut its white apart shows no light region of card shape; the page
 // around it still shows its outline, as a hole in the page's own colour. The page's colour is
@@ -289,9 +298,11 @@ std::vector<CardCandidate> FindCardCandidates(const cv::Mat& bgra) {
             if (shape == CardShape::None || (!outerEdge && shape == CardShape::Notched)) {
                 continue;
             }
+            const int whiteLevel = outerEdge ? level : level - kHoleCardSlack;
             const bool whole = outerEdge && shape == CardShape::Whole;
             const cv::Rect box = cv::boundingRect(outline);
-            (whole ? candidates : lastResorts).push_back({std::move(outline), box, measure, level});
+            (whole ? candidates : lastResorts)
+                .push_back({std::move(outline), box, measure, whiteLevel});
         }
     }
     // A card whose figures come close to its edge may show no whole light region: only one

@@ -18,7 +18,9 @@ enum class Lightness { Whiteness, Brightness, SmoothedBrightness };
 struct CardCandidate {
     std::vector<cv::Point> outline;
     cv::Rect box;
-    // The measure and its level that separated it from its surroundings.
+    // The measure that separated it from its surroundings, and the level at which its inside
+    // counts as the card's white: the one that separated it, or for a hole in a lighter page a
+    // looser one.
     Lightness measure = Lightness::Whiteness;
     int level = 0;
     // Found as a hole in the page's colour rather than by its own white: anything that is not

@@ -29,6 +29,14 @@ constexpr double kMostHeldFigureLength = 0.8;
 // panel of sets already found beside the table).
 constexpr std::size_t kFarMore = 3;
 
+// A region as wide as the table's usual card but shorter than this share of its length may be
+// only part of a card, cut off across it by a figure whose blur joined the card's border: parts
+// that left a figure out measured 0.82 and 0.83 of the length. Its count may be short, unless
+// it shows the most figures a card has.
+constexpr double kWholeCardLength = 0.9;
+constexpr double kWholeCardWidth = 0.95;
+constexpr int kMostCount = 2;
+
 struct FoundCard {
     cv::Rect box;
     CardRead read;
@@ -161,6 +169,34 @@ std::vector<FoundCard> LyingOneWay(std::vector<FoundCard> cards) {
     return cards;
 }
 
+// The cards of a table are drawn alike: a region shorter than the table's usual card, though as
+// wide, may have left a figure out (kWholeCardLength).
+std::vector<FoundCard> PartsOfCardsUncounted(std::vector<FoundCard> cards) {
+    if (cards.size() < kLeastCardsOfASize) {
+        return cards;
+    }
+    const auto median = [&](auto side) {
+        std::vector<int> sides;
+        for (const FoundCard& card : cards) {
+            sides.push_back(side(card.box));
+        }
+        std::nth_element(sides.begin(),
+                         sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2),
+                         sides.end());
+        return sides[sides.size() / 2];
+    };
+    const int usualLong = median(LongSide);
+    const int usualShort = median(ShortSide);
+    for (FoundCard& card : cards) {
+        if (card.read.values[0] != kMostCount &&
+            LongSide(card.box) < kWholeCardLength * usualLong &&
+            ShortSide(card.box) >= kWholeCardWidth * usualShort) {
+            card.read.values[0] = kNotSure;
+        }
+    }
+    return cards;
+}
+
 // Rows from top to bottom, each from left to right; a card belongs to a row when its middle
 // lies within half a card's height of the middle of the row's first card.
 std::vector<CardRead> InReadingOrder(std::vector<FoundCard> cards) {
@@ -200,7 +236,7 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
     const cv::Mat bgra(picture.height, picture.width, CV_8UC4,
                        const_cast<std::uint8_t*>(picture.pixels),
                        static_cast<std::size_t>(picture.bytesPerLine));
-    return InReadingOrder(LyingOneWay(LargestOfASize(FindCards(bgra))));
+    return InReadingOrder(PartsOfCardsUncounted(LyingOneWay(LargestOfASize(FindCards(bgra)))));
 }
 
 }  // namespace sethulp::vision

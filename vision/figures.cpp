@@ -64,6 +64,13 @@ constexpr double kMostCountedOffCentre = 0.12;
 // On an oblong card (kOblongCard), a figure runs across it when its long axis makes at most
 // this cosine with the card's long axis, and is no longer than the card is wide.
 constexpr double kMostAcrossCosine = 0.5;
+// A single mark that runs along a region, fills at least this share of its length and at most
+// the second share of its width is a figure with a light ring around it, not a card: on white
+// cards in JPEG, the regions that the blur around a thin outline cut out measured 0.86 to 0.92
+// of the length and 0.71 to 0.77 of the width. Touching figures that run along a card filled
+// with them reach across it.
+constexpr double kMostMarkAlongShare = 0.85;
+constexpr double kMostMarkAcrossShare = 0.9;
 // Figures are long and thin: two that touch side by side are thicker than this share of their
 // length.
 constexpr double kMostThickness = 0.7;
@@ -234,6 +241,21 @@ double OffCentre(const std::vector<Figure>& figures, const cv::RotatedRect& fram
     middle = middle * (1.0 / area) + cv::Point2d(cardCorner);
     const cv::Point2d offset = middle - cv::Point2d(frame.center);
     return std::hypot(offset.x, offset.y) / std::min(frame.size.width, frame.size.height);
+}
+
+// Whether the region is no card but the light ring around one figure, which its blur or its
+// own outline cut out of a card's white: a single mark that runs along the region, not across
+// it as a card's figures do, fills nearly all its length and leaves the ring on both sides.
+bool AroundOneFigure(const CardFigures& card, const cv::RotatedRect& frame) {
+    if (!card.cardAxis || card.figuresApart || card.figures.size() != 1) {
+        return false;
+    }
+    const Figure& mark = card.figures.front();
+    const double longSide = std::max(frame.size.width, frame.size.height);
+    const double shortSide = std::min(frame.size.width, frame.size.height);
+    return std::abs(mark.axis.dot(*card.cardAxis)) > kMostAcrossCosine &&
+           mark.length >= kMostMarkAlongShare * longSide &&
+           mark.thickness <= kMostMarkAcrossShare * shortSide;
 }
 
 // Whether every figure is coloured to its edge: the median chroma of its outermost pixels.
@@ -506,6 +528,9 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
         }
     }
 
+    if (AroundOneFigure(card, frame)) {
+        return std::nullopt;
+    }
     card.figuresCentred = OffCentre(card.figures, frame, box.tl()) <= kMostCountedOffCentre;
     card.strayFigure = HasStrayFigure(ink, card.figures);
 

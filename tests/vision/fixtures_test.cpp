@@ -227,7 +227,35 @@ class FixturesTest : public QObject {
         // cut each card's white apart, and five cards were once not found at all.
         QTest::newRow("figures cutting the white apart") << "stretched-seed30"
                                                          << "png" << 7 << 0;
+        // Drawn with cairo by a generator written apart from the reader and from the other
+        // generator (tests/vision/cairodrawing), from a description of the cards alone.
+        // Cream cards whose hairline borders JPEG wiped away at their corners, on a white page:
+        // no card was found, and the light insides of five thin open ovals were read as cards.
+        QTest::newRow("cream cards on white, corners wiped") << "cairo-thin-outlines-jpeg60-seed40"
+                                                             << "jpg" << 12 << 0;
+        // Cards a shade off white on a white page, with thin outlines in JPEG: the light rings
+        // that the blur around five outlines left in the cards' white were read as cards.
+        QTest::newRow("rings around thin outlines") << "cairo-thin-outlines-jpeg60-seed315"
+                                                    << "jpg" << 12 << 0;
+        // Three waves on a small card, the first joined by its blur to the card's border: the
+        // light region under it, holding the other two, was once read as a card of two.
+        QTest::newRow("part of a card, short of a wave") << "cairo-tiny-cards-seed278"
+                                                         << "jpg" << 11 << 0;
+        QTest::newRow("part of a lying card") << "cairo-mixed-seed167"
+                                              << "jpg" << 14 << 0;
+        // The same with three ovals on a large card whose white an oval cut at a border.
+        QTest::newRow("part of a large card") << "cairo-mixed-seed1042"
+                                              << "jpg" << 12 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
+        // Cards a shade off white on a white page, only one found: the region around its
+        // two figures was taken for it.
+        QTest::newRow("pink-white cards on white") << "cairo-thin-outlines-jpeg60-seed274"
+                                                   << "jpg" << 10 << 2;
+        // Cream cards with thick grey borders on a white page, whose figures cut their white
+        // apart: the light rings around nine figures were once read as cards. Ten cards stay
+        // unfound: their holes in the page hold the borders.
+        QTest::newRow("figures cutting cream cards apart") << "cairo-mixed-seed233"
+                                                           << "png" << 2 << 10;
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest
         // level, were once taken for a card, their tint for its white, and read as open.
