@@ -30,30 +30,24 @@ DECK = [(n, c, s, f) for n in COUNTS for c in COLOURS for s in SHAPES for f in F
 
 
 # ---------------------------------------------------------------- colours
+# Hue (degrees), saturation and value ranges of the colours a person calls by these names; the
+# third colour of the deck is drawn as purple, violet or blue.
+COLOUR_RANGES = {
+    "red": ((-12, 8), (0.80, 1.0), (0.72, 0.95)),
+    "green": ((105, 155), (0.75, 1.0), (0.48, 0.72)),
+    "purple": ((280, 300), (0.65, 1.0), (0.45, 0.68)),
+    "violet": ((262, 278), (0.60, 0.95), (0.55, 0.80)),
+    "blue": ((210, 238), (0.75, 1.0), (0.55, 0.85)),
+}
+
+
 def pick_colour(rng, name, third=None):
     """An RGB (0..1) a person would call red / green / purple-violet-blue."""
-    if name == "red":
-        h = rng.uniform(-12, 8) / 360.0
-        s = rng.uniform(0.80, 1.0)
-        v = rng.uniform(0.72, 0.95)
-    elif name == "green":
-        h = rng.uniform(105, 155) / 360.0
-        s = rng.uniform(0.75, 1.0)
-        v = rng.uniform(0.48, 0.72)
-    else:
-        kind = third or rng.choice(("purple", "violet", "blue"))
-        if kind == "purple":
-            h = rng.uniform(280, 300) / 360.0
-            s = rng.uniform(0.65, 1.0)
-            v = rng.uniform(0.45, 0.68)
-        elif kind == "violet":
-            h = rng.uniform(262, 278) / 360.0
-            s = rng.uniform(0.60, 0.95)
-            v = rng.uniform(0.55, 0.80)
-        else:
-            h = rng.uniform(210, 238) / 360.0
-            s = rng.uniform(0.75, 1.0)
-            v = rng.uniform(0.55, 0.85)
+    kind = name if name in ("red", "green") else third or rng.choice(("purple", "violet", "blue"))
+    hues, saturations, values = COLOUR_RANGES[kind]
+    h = rng.uniform(*hues) / 360.0
+    s = rng.uniform(*saturations)
+    v = rng.uniform(*values)
     return colorsys.hsv_to_rgb(h % 1.0, s, v)
 
 
