@@ -134,6 +134,14 @@ std::vector<FoundCard> LargestOfASize(std::vector<FoundCard> cards) {
                LongSide(cards[end].box) >= kSameSize * LongSide(cards[first].box)) {
             ++end;
         }
+        if (end - first >= kLeastCardsOfASize) {
+            // Some of the cards may be seen with their border and shadow (as holes in the page),
+            // the others without: those of the size of the group's middle card belong to it too.
+            const int middle = LongSide(cards[(first + end - 1) / 2].box);
+            while (end < cards.size() && LongSide(cards[end].box) >= kSameSize * middle) {
+                ++end;
+            }
+        }
         if (chosen.empty() || end - first >= kLeastCardsOfASize) {
             chosen.assign(cards.begin() + static_cast<std::ptrdiff_t>(first),
                           cards.begin() + static_cast<std::ptrdiff_t>(end));

@@ -246,6 +246,11 @@ class FixturesTest : public QObject {
         // The same with three ovals on a large card whose white an oval cut at a border.
         QTest::newRow("part of a large card") << "cairo-mixed-seed1042"
                                               << "jpg" << 12 << 0;
+        // Cards on a white page, five found only as the holes their borders and shadows cut
+        // into it, up to a quarter longer than those found by their white: the holes alone were
+        // once taken for the table's size of card, and the other six cards were left out.
+        QTest::newRow("cards seen with and without shadows") << "mixed-seed1246"
+                                                             << "jpg" << 12 << 0;
         // Pictures on which some cards stay unfound; what is read is still never wrong.
         // Cards a shade off white on a white page, only one found: the region around its
         // two figures was taken for it.
