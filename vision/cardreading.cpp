@@ -32,10 +32,10 @@ constexpr std::size_t kFarMore = 3;
 // A region as wide as the table's usual card but shorter than this share of its length may be
 // only part of a card, cut off across it by a figure whose blur joined the card's border: parts
 // that left a figure out measured 0.82 and 0.83 of the length. Its count may be short, unless
-// it shows the most figures a card has.
+// it shows three figures, the most a card has.
 constexpr double kWholeCardLength = 0.9;
 constexpr double kWholeCardWidth = 0.95;
-constexpr int kMostCount = 2;
+constexpr int kThreeFigures = 2;  // the count value of three figures
 
 struct FoundCard {
     cv::Rect box;
@@ -196,7 +196,7 @@ std::vector<FoundCard> PartsOfCardsUncounted(std::vector<FoundCard> cards) {
     const int usualLong = median(LongSide);
     const int usualShort = median(ShortSide);
     for (FoundCard& card : cards) {
-        if (card.read.values[0] != kMostCount &&
+        if (card.read.values[0] != kThreeFigures &&
             LongSide(card.box) < kWholeCardLength * usualLong &&
             ShortSide(card.box) >= kWholeCardWidth * usualShort) {
             card.read.values[0] = kNotSure;
