@@ -15,7 +15,6 @@ import json
 import math
 import os
 import random
-import sys
 from concurrent.futures import ProcessPoolExecutor
 
 import cairo
