@@ -7,6 +7,7 @@
 #include "vision/attributes.h"
 #include "vision/cardfinding.h"
 #include "vision/figures.h"
+#include "vision/tablegrid.h"
 
 namespace sethulp::vision {
 namespace {
@@ -29,18 +30,32 @@ constexpr double kMostHeldFigureLength = 0.8;
 // panel of sets already found beside the table).
 constexpr std::size_t kFarMore = 3;
 
-// A region as wide as the table's usual card but shorter than this share of its length may be
-// only part of a card, cut off across it by a figure whose blur joined the card's border: parts
-// that left a figure out measured 0.82 and 0.83 of the length. Its count may be short, unless
-// it shows three figures, the most a card has.
+// A card found on a grid place that is as wide as the table's card but shorter than this share
+// of its length is only part of it, cut off across it by a figure whose blur joined the card's
+// border (parts that left a figure out measured 0.82 and 0.83 of the length): the card is read
+// at its place instead.
 constexpr double kWholeCardLength = 0.9;
 constexpr double kWholeCardWidth = 0.95;
-constexpr int kThreeFigures = 2;  // the count value of three figures
 
 struct FoundCard {
     cv::Rect box;
     CardRead read;
+    // How its white was told from its surroundings, for reading a place beside it.
+    Lightness measure = Lightness::Whiteness;
+    int level = 0;
 };
+
+CardRead ReadFigures(const CardFigures& figures, const cv::Rect& box) {
+    CardRead read;
+    read.where = {box.x, box.y, box.width, box.height};
+    const int shape = ReadShape(figures);
+    // A mark of no known shape may be two figures that touch: how many there are, and what
+    // lies inside their outlines, is not known either.
+    const bool shapeKnown = shape != kNotSure;
+    read.values = {shapeKnown ? ReadCount(figures) : kNotSure, ReadColour(figures), shape,
+                   shapeKnown ? ReadFill(figures) : kNotSure};
+    return read;
+}
 
 // The same card seen at two levels: the regions overlap. A region around cards already
 // taken (a light panel that holds the table, a group of small cards) is left out with them.
@@ -103,20 +118,11 @@ std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
         if (!figures || HoldsACard(bgra, candidates, candidate, *figures)) {
             continue;
         }
-        const int colour = ReadColour(*figures);
-        if (candidate.pageHole && colour == kNotSure) {
+        const CardRead read = ReadFigures(*figures, candidate.box);
+        if (candidate.pageHole && read.values[1] == kNotSure) {
             continue;
         }
-        CardRead read;
-        const cv::Rect& box = candidate.box;
-        read.where = {box.x, box.y, box.width, box.height};
-        const int shape = ReadShape(*figures);
-        // A mark of no known shape may be two figures that touch: how many there are, and
-        // what lies inside their outlines, is not known either.
-        const bool shapeKnown = shape != kNotSure;
-        read.values = {shapeKnown ? ReadCount(*figures) : kNotSure, colour, shape,
-                       shapeKnown ? ReadFill(*figures) : kNotSure};
-        cards.push_back({box, read});
+        cards.push_back({candidate.box, read, candidate.measure, candidate.level});
     }
     return cards;
 }
@@ -177,34 +183,6 @@ std::vector<FoundCard> LyingOneWay(std::vector<FoundCard> cards) {
     return cards;
 }
 
-// The cards of a table are drawn alike: a region shorter than the table's usual card, though as
-// wide, may have left a figure out (kWholeCardLength).
-std::vector<FoundCard> PartsOfCardsUncounted(std::vector<FoundCard> cards) {
-    if (cards.size() < kLeastCardsOfASize) {
-        return cards;
-    }
-    const auto median = [&](auto side) {
-        std::vector<int> sides;
-        for (const FoundCard& card : cards) {
-            sides.push_back(side(card.box));
-        }
-        std::nth_element(sides.begin(),
-                         sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2),
-                         sides.end());
-        return sides[sides.size() / 2];
-    };
-    const int usualLong = median(LongSide);
-    const int usualShort = median(ShortSide);
-    for (FoundCard& card : cards) {
-        if (card.read.values[0] != kThreeFigures &&
-            LongSide(card.box) < kWholeCardLength * usualLong &&
-            ShortSide(card.box) >= kWholeCardWidth * usualShort) {
-            card.read.values[0] = kNotSure;
-        }
-    }
-    return cards;
-}
-
 // Rows from top to bottom, each from left to right; a card belongs to a row when its middle
 // lies within half a card's height of the middle of the row's first card.
 std::vector<CardRead> InReadingOrder(std::vector<FoundCard> cards) {
@@ -229,6 +207,72 @@ std::vector<CardRead> InReadingOrder(std::vector<FoundCard> cards) {
     return ordered;
 }
 
+// The found card whose middle lies nearest to a place's.
+const FoundCard& NearestCard(const std::vector<FoundCard>& cards, const cv::Rect& place) {
+    const auto distance = [&](const FoundCard& card) {
+        const cv::Point offset = (card.box.tl() + card.box.br()) - (place.tl() + place.br());
+        return offset.dot(offset);
+    };
+    return *std::min_element(cards.begin(), cards.end(), [&](const auto& a, const auto& b) {
+        return distance(a) < distance(b);
+    });
+}
+
+std::optional<CardFigures> FiguresInBox(const cv::Mat& bgra, const cv::Rect& box,
+                                        const FoundCard& beside) {
+    CardCandidate candidate;
+    candidate.box = box;
+    candidate.outline = {box.tl(), cv::Point(box.x + box.width - 1, box.y),
+                         box.br() - cv::Point(1, 1), cv::Point(box.x, box.y + box.height - 1)};
+    candidate.measure = beside.measure;
+    candidate.level = beside.level;
+    return FindFigures(bgra, candidate);
+}
+
+// The card where the grid says one lies, read from its figures whether its edges show or not
+// (a card of the page's own colour, one whose white its figures cut apart), its white told as
+// its neighbour's was. The figures stand in a card's middle: the box follows them once.
+CardRead ReadAtPlace(const cv::Mat& bgra, const cv::Rect& place, const FoundCard& beside) {
+    CardRead empty;
+    empty.where = {place.x, place.y, place.width, place.height};
+    const std::optional<CardFigures> figures = FiguresInBox(bgra, place, beside);
+    if (!figures) {
+        return empty;
+    }
+    cv::Point2d middle(0, 0);
+    for (const Figure& figure : figures->figures) {
+        middle += figure.centre / static_cast<double>(figures->figures.size());
+    }
+    const cv::Point shift(cvRound(middle.x - place.width / 2.0),
+                          cvRound(middle.y - place.height / 2.0));
+    const cv::Rect moved = place + shift;
+    if (shift != cv::Point() && (moved & cv::Rect(0, 0, bgra.cols, bgra.rows)) == moved) {
+        if (const std::optional<CardFigures> centred = FiguresInBox(bgra, moved, beside)) {
+            return ReadFigures(*centred, moved);
+        }
+    }
+    return ReadFigures(*figures, place);
+}
+
+// Each place of the grid in turn: the card found there, or the card read at the place.
+std::vector<CardRead> ReadAtPlaces(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
+                                   const std::vector<GridPlace>& places) {
+    std::vector<CardRead> read;
+    for (const GridPlace& place : places) {
+        if (place.card != kNoCardFound) {
+            const FoundCard& card = cards[static_cast<std::size_t>(place.card)];
+            const bool partOfCard = LongSide(card.box) < kWholeCardLength * LongSide(place.box) &&
+                                    ShortSide(card.box) >= kWholeCardWidth * ShortSide(place.box);
+            if (!partOfCard) {
+                read.push_back(card.read);
+                continue;
+            }
+        }
+        read.push_back(ReadAtPlace(bgra, place.box, NearestCard(cards, place.box)));
+    }
+    return read;
+}
+
 }  // namespace
 
 bool CardRead::Whole() const {
@@ -244,7 +288,13 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
     const cv::Mat bgra(picture.height, picture.width, CV_8UC4,
                        const_cast<std::uint8_t*>(picture.pixels),
                        static_cast<std::size_t>(picture.bytesPerLine));
-    return InReadingOrder(PartsOfCardsUncounted(LyingOneWay(LargestOfASize(FindCards(bgra)))));
+    const std::vector<FoundCard> cards = LyingOneWay(LargestOfASize(FindCards(bgra)));
+    std::vector<cv::Rect> boxes;
+    for (const FoundCard& card : cards) {
+        boxes.push_back(card.box);
+    }
+    const std::optional<std::vector<GridPlace>> places = TableGrid(boxes, bgra.size());
+    return places ? ReadAtPlaces(bgra, cards, *places) : InReadingOrder(cards);
 }
 
 }  // namespace sethulp::vision

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#include "vision/tablegrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sethulp::vision {
+namespace {
+
+// Cards whose middles lie within this share of a card's extent of each other share a row (or a
+// column); the cards of neighbouring rows lie at least a card's extent apart.
+constexpr double kSameLine = 0.5;
+// The rows (and the columns) of a table lie a whole number of pitches apart, each within this
+// share of a pitch; a missed row or column leaves a gap of two.
+constexpr double kPitchTolerance = 0.15;
+// A card lies on a place when its middle lies within this share of a card's extent of the
+// place's middle.
+constexpr double kOnPlace = 0.3;
+// A table fills its grid: at least this share of the places hold a card found.
+constexpr double kLeastFilled = 0.5;
+// The largest tables have 15 cards; a grid of more places is no table's.
+constexpr int kMostPlaces = 18;
+constexpr std::size_t kLeastCards = 3;
+
+struct Line {
+    double middle = 0;
+    int cards = 0;
+};
+
+// The rows (or columns): middles that lie close together, from the smallest.
+std::vector<Line> LinesOf(std::vector<double> middles, double extent) {
+    std::sort(middles.begin(), middles.end());
+    std::vector<Line> lines;
+    double sum = 0;
+    for (std::size_t i = 0; i < middles.size(); ++i) {
+        if (i > 0 && middles[i] - middles[i - 1] > kSameLine * extent) {
+            lines.back().middle = sum / lines.back().cards;
+            sum = 0;
+        }
+        if (i == 0 || middles[i] - middles[i - 1] > kSameLine * extent) {
+            lines.push_back({});
+        }
+        sum += middles[i];
+        ++lines.back().cards;
+    }
+    if (!lines.empty()) {
+        lines.back().middle = sum / lines.back().cards;
+    }
+    return lines;
+}
+
+double MedianGap(const std::vector<Line>& lines) {
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        gaps.push_back(lines[i].middle - lines[i - 1].middle);
+    }
+    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2),
+                     gaps.end());
+    return gaps[gaps.size() / 2];
+}
+
+// How many pitches a gap spans, or 0 when it spans no whole number of them.
+int Pitches(double gap, double pitch) {
+    const double pitches = gap / pitch;
+    const int whole = static_cast<int>(std::lround(pitches));
+    return whole >= 1 && std::abs(pitches - whole) <= kPitchTolerance ? whole : 0;
+}
+
+// The middles of the grid's rows (or columns), a missed one put back, or nothing when the
+// lines lie at no even pitch. A line at either end off the pitch, held by fewer cards than
+// the others, lies off the table (a card of another kind beside it) and is left out.
+std::optional<std::vector<double>> EvenLines(std::vector<Line> lines) {
+    while (lines.size() >= 3) {
+        const double pitch = MedianGap(lines);
+        const auto fewest = [&](std::size_t end) {
+            return std::all_of(lines.begin(), lines.end(), [&](const Line& line) {
+                return &line == &lines[end] || line.cards > lines[end].cards;
+            });
+        };
+        if (Pitches(lines[1].middle - lines[0].middle, pitch) == 0 && fewest(0)) {
+            lines.erase(lines.begin());
+        } else if (Pitches(lines.back().middle - lines[lines.size() - 2].middle, pitch) == 0 &&
+                   fewest(lines.size() - 1)) {
+            lines.pop_back();
+        } else {
+            break;
+        }
+    }
+    std::vector<double> middles = {lines.front().middle};
+    if (lines.size() >= 2) {
+        const double pitch = MedianGap(lines);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const double gap = lines[i].middle - lines[i - 1].middle;
+            const int pitches = Pitches(gap, pitch);
+            if (pitches == 0) {
+                return std::nullopt;
+            }
+            for (int missed = 1; missed < pitches; ++missed) {
+                middles.push_back(lines[i - 1].middle + gap * missed / pitches);
+            }
+            middles.push_back(lines[i].middle);
+        }
+    }
+    return middles;
+}
+
+int Median(std::vector<int> values) {
+    std::nth_element(values.begin(),
+                     values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// The index of the middle nearest to `at`.
+std::size_t Nearest(const std::vector<double>& middles, double at) {
+    const auto nearest = std::min_element(middles.begin(), middles.end(), [&](double a, double b) {
+        return std::abs(a - at) < std::abs(b - at);
+    });
+    return static_cast<std::size_t>(nearest - middles.begin());
+}
+
+}  // namespace
+
+std::optional<std::vector<GridPlace>> TableGrid(const std::vector<cv::Rect>& cards,
+                                                const cv::Size& picture) {
+    if (cards.size() < kLeastCards) {
+        return std::nullopt;
+    }
+    std::vector<int> widths;
+    std::vector<int> heights;
+    std::vector<double> middlesX;
+    std::vector<double> middlesY;
+    for (const cv::Rect& card : cards) {
+        widths.push_back(card.width);
+        heights.push_back(card.height);
+        middlesX.push_back(card.x + card.width / 2.0);
+        middlesY.push_back(card.y + card.height / 2.0);
+    }
+    const int width = Median(widths);
+    const int height = Median(heights);
+    const auto rows = EvenLines(LinesOf(middlesY, height));
+    const auto columns = EvenLines(LinesOf(middlesX, width));
+    if (!rows || !columns || rows->size() * columns->size() > kMostPlaces) {
+        return std::nullopt;
+    }
+
+    std::vector<GridPlace> places;
+    for (const double y : *rows) {
+        for (const double x : *columns) {
+            const cv::Rect box(cvRound(x - width / 2.0), cvRound(y - height / 2.0), width, height);
+            places.push_back({box & cv::Rect(cv::Point(0, 0), picture)});
+        }
+    }
+    // Each card on its place; of two on one place, the one nearer its middle.
+    const auto offPlace = [&](std::size_t card, const GridPlace& place) {
+        const cv::Point2d placeMiddle = (place.box.tl() + place.box.br()) * 0.5;
+        return std::hypot(middlesX[card] - placeMiddle.x, middlesY[card] - placeMiddle.y);
+    };
+    int filled = 0;
+    for (std::size_t card = 0; card < cards.size(); ++card) {
+        const std::size_t row = Nearest(*rows, middlesY[card]);
+        const std::size_t column = Nearest(*columns, middlesX[card]);
+        if (std::abs(middlesY[card] - (*rows)[row]) > kOnPlace * height ||
+            std::abs(middlesX[card] - (*columns)[column]) > kOnPlace * width) {
+            continue;
+        }
+        GridPlace& place = places[row * columns->size() + column];
+        if (place.card == kNoCardFound) {
+            ++filled;
+        } else if (offPlace(card, place) >= offPlace(static_cast<std::size_t>(place.card), place)) {
+            continue;
+        }
+        place.card = static_cast<int>(card);
+    }
+    if (filled < kLeastFilled * static_cast<double>(places.size())) {
+        return std::nullopt;
+    }
+    return places;
+}
+
+}  // namespace sethulp::vision
