@@ -10,10 +10,11 @@ cd "$(dirname "$0")/.."
 # program as a screen reader does, the Orca screen reader to hear it, the validators of the
 # desktop files, and `file`, which the Debian packager needs.
 # xclip puts a picture on the virtual display's clipboard; cairo, numpy and Pillow draw the
-# pictures of the second generator (tests/vision/cairodrawing).
+# pictures of the second generator (tests/vision/cairodrawing); Chromium renders the web pages
+# of the third (tests/vision/webdrawing).
 scripts/setup.sh clang-format valgrind strace xvfb xdotool xclip x11-utils dbus-daemon \
     at-spi2-core python3-pyatspi orca desktop-file-utils appstream file git \
-    python3-cairo python3-numpy python3-pil
+    python3-cairo python3-numpy python3-pil chromium
 scripts/check-format.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --timeout 600
