@@ -35,6 +35,9 @@ constexpr std::array<HueBand, 3> kHueBands = {{{335.0, 22.0}, {75.0, 170.0}, {20
 constexpr double kLeastHueShare = 0.85;
 constexpr double kLeastInBandsShare = 0.5;
 constexpr int kLeastColourPixels = 12;
+// The strongest pixels of one ink lie close on the colour circle: the mean of their directions
+// is at least this long (hues within about 35 degrees of their middle give 0.95).
+constexpr double kOneInk = 0.9;
 
 // A wave's hollows reach at least this deep, as a share of the figure's thickness; an oval's
 // and a diamond's outline has none deeper than the lower bound. A wave drawn as a thick
@@ -462,27 +465,37 @@ int ReadCount(const CardFigures& card) {
     return static_cast<int>(card.figures.size()) - 1;
 }
 
-int ReadColour(const CardFigures& card) {
+namespace {
+
+// Calls `use` with the hue, in degrees, of each of the figures' strongest pixels.
+template <typename UseHue>
+void ForEachInkHue(const CardFigures& card, UseHue use) {
     cv::Mat hsv;
     cv::cvtColor(card.bgr, hsv, cv::COLOR_BGR2HSV_FULL);
-    std::array<int, kHueBands.size()> votes{};
-    int total = 0;
     for (int y = 0; y < hsv.rows; ++y) {
         const auto* pixel = hsv.ptr<cv::Vec3b>(y);
         const auto* strong = card.colourMask.ptr<std::uint8_t>(y);
         for (int x = 0; x < hsv.cols; ++x) {
-            if (strong[x] == 0) {
-                continue;
-            }
-            ++total;
-            const double hue = pixel[x][0] * 360.0 / 256.0;
-            for (std::size_t band = 0; band < kHueBands.size(); ++band) {
-                if (InBand(hue, kHueBands[band])) {
-                    ++votes[band];
-                }
+            if (strong[x] != 0) {
+                use(pixel[x][0] * 360.0 / 256.0);
             }
         }
     }
+}
+
+}  // namespace
+
+int ReadColour(const CardFigures& card) {
+    std::array<int, kHueBands.size()> votes{};
+    int total = 0;
+    ForEachInkHue(card, [&](double hue) {
+        ++total;
+        for (std::size_t band = 0; band < kHueBands.size(); ++band) {
+            if (InBand(hue, kHueBands[band])) {
+                ++votes[band];
+            }
+        }
+    });
     const int inBands = std::accumulate(votes.begin(), votes.end(), 0);
     if (inBands < kLeastColourPixels || inBands < kLeastInBandsShare * total) {
         return kNotSure;
@@ -493,6 +506,22 @@ int ReadColour(const CardFigures& card) {
         }
     }
     return kNotSure;
+}
+
+std::optional<double> InkHue(const CardFigures& card) {
+    cv::Point2d sum(0, 0);
+    int total = 0;
+    ForEachInkHue(card, [&](double hue) {
+        const double radians = hue * CV_PI / 180.0;
+        sum += cv::Point2d(std::cos(radians), std::sin(radians));
+        ++total;
+    });
+    // Hues spread around the circle average to a short vector: no one ink.
+    if (total < kLeastColourPixels || std::hypot(sum.x, sum.y) < kOneInk * total) {
+        return std::nullopt;
+    }
+    const double degrees = std::atan2(sum.y, sum.x) * 180.0 / CV_PI;
+    return degrees < 0 ? degrees + 360.0 : degrees;
 }
 
 int ReadShape(const CardFigures& card) {

@@ -3,6 +3,8 @@
 // measure has a band around each boundary in which the answer is kNotSure.
 #pragma once
 
+#include <optional>
+
 #include "vision/figures.h"
 
 namespace sethulp::vision {
@@ -12,6 +14,8 @@ namespace sethulp::vision {
 int ReadCount(const CardFigures& card);
 // 0 red, 1 green, 2 purple, violet or blue: the hue of the figures' strongest pixels.
 int ReadColour(const CardFigures& card);
+// The hue of the figures' strongest pixels, in degrees from 0 to 360, when they show one ink.
+std::optional<double> InkHue(const CardFigures& card);
 // 0 oval, 1 diamond, 2 wave: how deep the outline's hollows are and how much of its
 // rectangle the figure fills. All figures must agree.
 int ReadShape(const CardFigures& card);

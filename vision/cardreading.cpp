@@ -8,6 +8,7 @@
 #include "vision/cardfinding.h"
 #include "vision/figures.h"
 #include "vision/tablegrid.h"
+#include "vision/tablevalues.h"
 
 namespace sethulp::vision {
 namespace {
@@ -39,7 +40,7 @@ constexpr double kWholeCardWidth = 0.95;
 
 struct FoundCard {
     cv::Rect box;
-    CardRead read;
+    PlaceReading reading;
     // How its white was told from its surroundings, for reading a place beside it.
     Lightness measure = Lightness::Whiteness;
     int level = 0;
@@ -122,7 +123,7 @@ std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
         if (candidate.pageHole && read.values[1] == kNotSure) {
             continue;
         }
-        cards.push_back({candidate.box, read, candidate.measure, candidate.level});
+        cards.push_back({candidate.box, {read, figures}, candidate.measure, candidate.level});
     }
     return cards;
 }
@@ -185,11 +186,11 @@ std::vector<FoundCard> LyingOneWay(std::vector<FoundCard> cards) {
 
 // Rows from top to bottom, each from left to right; a card belongs to a row when its middle
 // lies within half a card's height of the middle of the row's first card.
-std::vector<CardRead> InReadingOrder(std::vector<FoundCard> cards) {
+std::vector<PlaceReading> InReadingOrder(std::vector<FoundCard> cards) {
     auto middleY = [](const FoundCard& card) { return card.box.y + card.box.height / 2.0; };
     std::sort(cards.begin(), cards.end(),
               [&](const FoundCard& a, const FoundCard& b) { return middleY(a) < middleY(b); });
-    std::vector<CardRead> ordered;
+    std::vector<PlaceReading> ordered;
     for (std::size_t first = 0; first < cards.size();) {
         std::size_t end = first + 1;
         while (end < cards.size() &&
@@ -200,7 +201,7 @@ std::vector<CardRead> InReadingOrder(std::vector<FoundCard> cards) {
                   cards.begin() + static_cast<std::ptrdiff_t>(end),
                   [](const FoundCard& a, const FoundCard& b) { return a.box.x < b.box.x; });
         for (std::size_t i = first; i < end; ++i) {
-            ordered.push_back(cards[i].read);
+            ordered.push_back(cards[i].reading);
         }
         first = end;
     }
@@ -232,11 +233,11 @@ std::optional<CardFigures> FiguresInBox(const cv::Mat& bgra, const cv::Rect& box
 // The card where the grid says one lies, read from its figures whether its edges show or not
 // (a card of the page's own colour, one whose white its figures cut apart), its white told as
 // its neighbour's was. The figures stand in a card's middle: the box follows them once.
-CardRead ReadAtPlace(const cv::Mat& bgra, const cv::Rect& place, const FoundCard& beside) {
-    CardRead empty;
-    empty.where = {place.x, place.y, place.width, place.height};
+PlaceReading ReadAtPlace(const cv::Mat& bgra, const cv::Rect& place, const FoundCard& beside) {
     const std::optional<CardFigures> figures = FiguresInBox(bgra, place, beside);
     if (!figures) {
+        PlaceReading empty;
+        empty.read.where = {place.x, place.y, place.width, place.height};
         return empty;
     }
     cv::Point2d middle(0, 0);
@@ -247,24 +248,24 @@ CardRead ReadAtPlace(const cv::Mat& bgra, const cv::Rect& place, const FoundCard
                           cvRound(middle.y - place.height / 2.0));
     const cv::Rect moved = place + shift;
     if (shift != cv::Point() && (moved & cv::Rect(0, 0, bgra.cols, bgra.rows)) == moved) {
-        if (const std::optional<CardFigures> centred = FiguresInBox(bgra, moved, beside)) {
-            return ReadFigures(*centred, moved);
+        if (std::optional<CardFigures> centred = FiguresInBox(bgra, moved, beside)) {
+            return {ReadFigures(*centred, moved), std::move(centred)};
         }
     }
-    return ReadFigures(*figures, place);
+    return {ReadFigures(*figures, place), figures};
 }
 
 // Each place of the grid in turn: the card found there, or the card read at the place.
-std::vector<CardRead> ReadAtPlaces(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
-                                   const std::vector<GridPlace>& places) {
-    std::vector<CardRead> read;
+std::vector<PlaceReading> ReadAtPlaces(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
+                                       const std::vector<GridPlace>& places) {
+    std::vector<PlaceReading> read;
     for (const GridPlace& place : places) {
         if (place.card != kNoCardFound) {
             const FoundCard& card = cards[static_cast<std::size_t>(place.card)];
             const bool partOfCard = LongSide(card.box) < kWholeCardLength * LongSide(place.box) &&
                                     ShortSide(card.box) >= kWholeCardWidth * ShortSide(place.box);
             if (!partOfCard) {
-                read.push_back(card.read);
+                read.push_back(card.reading);
                 continue;
             }
         }
@@ -294,7 +295,14 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
         boxes.push_back(card.box);
     }
     const std::optional<std::vector<GridPlace>> places = TableGrid(boxes, bgra.size());
-    return places ? ReadAtPlaces(bgra, cards, *places) : InReadingOrder(cards);
+    std::vector<PlaceReading> readings =
+        places ? ReadAtPlaces(bgra, cards, *places) : InReadingOrder(cards);
+    ColoursByTable(readings);
+    std::vector<CardRead> read;
+    for (const PlaceReading& reading : readings) {
+        read.push_back(reading.read);
+    }
+    return read;
 }
 
 }  // namespace sethulp::vision

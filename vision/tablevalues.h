@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// Values decided by the table where a card alone leaves them unsure: a table's cards show the
+// inks of one palette, printed alike, so an ink that fixed hue bands cannot name (a teal green,
+// a pink red) is named by where it lies among the table's other inks.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "vision/cardreading.h"
+#include "vision/figures.h"
+
+namespace sethulp::vision {
+
+// A card read at its place, with the figures it was read from (none where no card was read).
+struct PlaceReading {
+    CardRead read;
+    std::optional<CardFigures> figures;
+};
+
+// The colour of each card left unsure, when the table's inks form three clusters clearly
+// apart on the colour circle, each of a hue that one of the three colours can have, and every
+// colour already read agrees with its cluster's name. Otherwise nothing changes.
+void ColoursByTable(std::vector<PlaceReading>& places);
+
+}  // namespace sethulp::vision
