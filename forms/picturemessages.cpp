@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/picturemessages.h"
 
+#include <algorithm>
+
 #include "logic/tables.h"
 
 namespace sethulp {
@@ -35,11 +37,63 @@ std::string ReaderProblemMessage(CardReading::Outcome outcome) {
     return {};
 }
 
-std::string ReadingMessage(int cardsSeen, int cardsWhole) {
+namespace {
+
+// More names than this make the message too long for the line beside the result table.
+constexpr std::size_t kMostPlacesNamed = 3;
+
+// The reading of a table in which some places were left empty, counted or named after what was
+// read: "11 van de 12 kaarten gelezen; kaart 7 niet".
+std::string PlacesNotReadMessage(int cardsSeen, int cardsWhole, std::span<const int> notRead) {
+    const int read = std::min(cardsSeen, kTableCardCount) - static_cast<int>(notRead.size());
+    const bool allWhole = cardsWhole >= read;
+    const std::string count = std::to_string(allWhole ? read : cardsWhole);
+    const std::string done = allWhole ? "gelezen" : "helemaal gelezen";
+    const std::string left = notRead.size() <= kMostPlacesNamed
+                                 ? CardList(notRead) + " niet"
+                                 : std::to_string(notRead.size()) + " niet";
+    if (cardsSeen > kTableCardCount) {
+        return std::to_string(cardsSeen) + " kaarten gezien, " + count + " van de eerste 12 " +
+               done + "; " + left;
+    }
+    if (cardsSeen < kTableCardCount) {
+        return "Slechts " + std::to_string(cardsSeen) + " van de 12 kaarten gevonden, " + count +
+               " " + done + "; " + left;
+    }
+    return count + " van de 12 kaarten " + done + "; " + left;
+}
+
+}  // namespace
+
+std::string CardList(std::span<const int> cards) {
+    std::string list = "kaart ";
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == cards.size() ? " en " : ", ";
+        }
+        list += std::to_string(cards[i]);
+    }
+    return list;
+}
+
+std::string TablePictureName(int places, std::span<const int> outlined) {
+    const std::string name =
+        "Geplakte afbeelding met " + std::to_string(places) + " kaarten, genummerd als in de tabel";
+    return outlined.empty() ? name : name + "; " + CardList(outlined) + " omlijnd";
+}
+
+std::string ChosenSetMessage(int column, std::span<const int> cards) {
+    return "Set " + std::to_string(column + 1) + ": " + CardList(cards);
+}
+
+std::string ReadingMessage(int cardsSeen, int cardsWhole, std::span<const int> placesNotRead) {
     const std::string seen = std::to_string(cardsSeen);
     const std::string whole = std::to_string(cardsWhole);
     if (cardsSeen == 0) {
         return "Geen kaarten gevonden in de afbeelding";
+    }
+    if (!placesNotRead.empty()) {
+        return PlacesNotReadMessage(cardsSeen, cardsWhole, placesNotRead);
     }
     if (cardsSeen > kTableCardCount) {
         const std::string message = seen + " kaarten gezien; de eerste 12 (rij voor rij) gelezen";

@@ -3,6 +3,7 @@
 // why nothing was. Short, so that they fit on the line beside the result table.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "forms/cardreader.h"
@@ -15,7 +16,19 @@ enum class PictureOrigin { kClipboard, kDrop };
 std::string PictureProblemMessage(PictureProblem problem, PictureOrigin origin);
 std::string ReaderProblemMessage(CardReading::Outcome outcome);
 // What the reader found: `cardsSeen` cards (none, fewer or more than twelve), of which
-// `cardsWhole` were entered with all four values.
-std::string ReadingMessage(int cardsSeen, int cardsWhole);
+// `cardsWhole` were entered with all four values. `placesNotRead` are the card numbers, rising,
+// of the places of the table where nothing could be read; the message names them, or counts
+// them where naming them all would not fit on the line.
+std::string ReadingMessage(int cardsSeen, int cardsWhole, std::span<const int> placesNotRead = {});
+
+// "kaart 7", "kaart 3 en 7", "kaart 2, 7 en 11".
+std::string CardList(std::span<const int> cards);
+
+// The picture box's name while it shows a pasted table of `places` places, with the cards of
+// the set outlined on it, if any.
+std::string TablePictureName(int places, std::span<const int> outlined);
+
+// What a screen reader hears when a set is chosen in the result table's column `column`.
+std::string ChosenSetMessage(int column, std::span<const int> cards);
 
 }  // namespace sethulp

@@ -79,8 +79,10 @@ TForm1::TForm1(QWidget* parent)
         label->FitToText();
     }
     // Loaded through QIcon, which picks puzzle@2x.jpg on screens with twice the pixels.
-    ui_->Image1->setPixmap(
-        QIcon(QStringLiteral(":/puzzle.jpg")).pixmap(QSize(478, 293), devicePixelRatioF()));
+    examplePicture_ =
+        QIcon(QStringLiteral(":/puzzle.jpg")).pixmap(QSize(478, 293), devicePixelRatioF());
+    exampleName_ = ui_->Image1->accessibleName();
+    ui_->Image1->setPixmap(examplePicture_);
     ui_->surface->setFixedSize(ui_->surface->size());
 
     CreateValueButtons();
@@ -97,6 +99,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui_->Button145, &QPushButton::clicked, this, &TForm1::Button145Click);
     connect(ui_->Button146, &QPushButton::clicked, this, &TForm1::Button146Click);
     connect(ui_->StringGrid2, &TextGrid::clickEvent, this, &TForm1::StringGrid2Click);
+    connect(ui_->StringGrid3, &TextGrid::clickEvent, this, &TForm1::StringGrid3Click);
     connect(ui_->Info1, &QAction::triggered, this, &TForm1::Info1Click);
     connect(ui_->Voorbeelden1, &QAction::triggered, this, &TForm1::Voorbeelden1Click);
 
@@ -172,14 +175,24 @@ void TForm1::Button0Click() {
     if (found.searched) {
         announcer_->Announce(found.count == 0 ? ui_->Label4->text() : SetsFoundText(found.count));
     }
+    // The column chosen before stays chosen; what it holds may have changed.
+    OutlineChosenSet(false);
 }
 
 void TForm1::Button145Click() {
     DealCards(tables_, *deck_, dealClock_);
+    ShowExamplePicture();
 }
 
 void TForm1::StringGrid2Click() {
     WriteCardTableHeadings(cardTable_);
+}
+
+void TForm1::StringGrid3Click() {
+    if (tablePicture_) {
+        chosenColumn_ = ui_->StringGrid3->currentColumn();
+        OutlineChosenSet(true);
+    }
 }
 
 void TForm1::ValueButtonClick(int number) {
@@ -205,6 +218,7 @@ void TForm1::Button146Click() {
     for (int number = 1; number <= kValueButtonCount; ++number) {
         MarkValueButton(number, false);
     }
+    ShowExamplePicture();
 }
 
 void TForm1::MarkValueButton(int number, bool marked) {
@@ -236,16 +250,18 @@ void TForm1::ReadPicture(const QMimeData* data, PictureOrigin origin) {
     } else if (reading.cards.empty()) {
         TellAboutPicture(ReadingMessage(0, 0));
     } else {
-        EnterCards(reading);
+        EnterCards(reading, pixels);
     }
 }
 
-void TForm1::EnterCards(const CardReading& reading) {
+void TForm1::EnterCards(const CardReading& reading, const QImage& picture) {
     const TextGrid::RepaintBatch batch(*ui_->StringGrid2);
     Button146Click();
     StringGrid2Click();
     const int count = std::min(static_cast<int>(reading.cards.size()), kTableCardCount);
     int whole = 0;
+    std::vector<int> notRead;
+    std::vector<TablePlace> places;
     for (int card = 1; card <= count; ++card) {
         const vision::CardRead& read = reading.cards[static_cast<std::size_t>(card - 1)];
         int entered = 0;
@@ -258,8 +274,62 @@ void TForm1::EnterCards(const CardReading& reading) {
             }
         }
         whole += entered == kAttributeCount ? 1 : 0;
+        if (entered == 0) {
+            notRead.push_back(card);
+        }
+        places.push_back(
+            {QRect(read.where.x, read.where.y, read.where.width, read.where.height), entered > 0});
     }
-    TellAboutPicture(ReadingMessage(reading.cardsSeen, whole));
+    if (static_cast<int>(notRead.size()) < count) {
+        ShowTablePicture(picture, places);
+    }
+    TellAboutPicture(ReadingMessage(reading.cardsSeen, whole, notRead));
+}
+
+void TForm1::ShowExamplePicture() {
+    if (!tablePicture_) {
+        return;
+    }
+    tablePicture_.reset();
+    chosenColumn_.reset();
+    outlined_.clear();
+    ui_->Image1->setPixmap(examplePicture_);
+    ui_->Image1->setAccessibleName(exampleName_);
+}
+
+void TForm1::ShowTablePicture(const QImage& picture, const std::vector<TablePlace>& places) {
+    tablePicture_.emplace(picture, places, ui_->Image1->size(), devicePixelRatioF(),
+                          palette().color(QPalette::Window));
+    DrawTablePicture();
+}
+
+void TForm1::OutlineChosenSet(bool tell) {
+    if (!tablePicture_ || !chosenColumn_) {
+        return;
+    }
+    std::vector<int> cards;
+    for (int row = 1; row <= kTableCardCount; ++row) {
+        if (resultTable_.Cell(*chosenColumn_, row) == NumberText(row)) {
+            cards.push_back(row);
+        }
+    }
+    if (cards.size() != 3) {
+        cards.clear();
+    }
+    if (cards == outlined_) {
+        return;
+    }
+    outlined_ = std::move(cards);
+    DrawTablePicture();
+    if (tell && !outlined_.empty()) {
+        announcer_->Announce(FromWindows1252(ChosenSetMessage(*chosenColumn_, outlined_)));
+    }
+}
+
+void TForm1::DrawTablePicture() {
+    ui_->Image1->setPixmap(tablePicture_->Draw(outlined_));
+    ui_->Image1->setAccessibleName(
+        FromWindows1252(TablePictureName(tablePicture_->PlaceCount(), outlined_)));
 }
 
 void TForm1::TellAboutPicture(const std::string& message) {

@@ -4,17 +4,21 @@
 // menu that opens the help windows.
 //
 // Each handler runs one operation of the card logic on the tables the grids show; the grids,
-// the message label and the fonts of the value buttons are the whole state of the window.
+// the message label and the fonts of the value buttons are the whole state of the window,
+// with one addition: after a paste, the picture box shows the pasted table until RESET or a
+// deal, and outlines on it the set chosen in the result table.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "forms/announcer.h"
 #include "forms/cardreader.h"
 #include "forms/picturemessages.h"
+#include "forms/tablepicture.h"
 #include "forms/valuebuttons.h"
 #include "forms/widgettables.h"
 #include "logic/cards.h"
@@ -61,6 +65,9 @@ class TForm1 final : public QMainWindow {
     void ValueButtonClick(int number);
     // The card table's click event: writes its headings and card numbers.
     void StringGrid2Click();
+    // The result table's click event: while the picture shows a pasted table, outlines the set
+    // in the column of the current cell and has a screen reader say its cards.
+    void StringGrid3Click();
     // The menu items "Info" and "Voorbeelden": show their help window.
     void Info1Click();
     void Voorbeelden1Click();
@@ -81,7 +88,14 @@ class TForm1 final : public QMainWindow {
     void OrderTabs();
     void MarkValueButton(int number, bool marked);
     void CreatePasteActions();
-    void EnterCards(const CardReading& reading);
+    void EnterCards(const CardReading& reading, const QImage& picture);
+    // The example puzzle in the picture box, as at start-up.
+    void ShowExamplePicture();
+    void ShowTablePicture(const QImage& picture, const std::vector<TablePlace>& places);
+    // Outlines the set in the chosen column of the result table, if it holds one; says so when
+    // `tell` and the outline changed.
+    void OutlineChosenSet(bool tell);
+    void DrawTablePicture();
     // Shows what became of a picture on the message line and has a screen reader say it.
     void TellAboutPicture(const std::string& message);
 
@@ -99,6 +113,13 @@ class TForm1 final : public QMainWindow {
     CardReader cardReader_ = ModuleCardReader(ReaderModuleFolders());
     QMenu* cardTableMenu_ = nullptr;
     QAction* pasteItem_ = nullptr;
+    QPixmap examplePicture_;
+    QString exampleName_;
+    // While the picture box shows a pasted table: the table, the result column chosen since the
+    // paste, and the cards outlined.
+    std::optional<TablePicture> tablePicture_;
+    std::optional<int> chosenColumn_;
+    std::vector<int> outlined_;
 };
 
 }  // namespace sethulp

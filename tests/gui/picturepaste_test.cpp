@@ -24,6 +24,7 @@
 #include "guitest.h"
 #include "tests/vision/picturegen.h"
 #include "vision/cardreading.h"
+#include "writtencards.h"
 
 namespace sethulp::test {
 namespace {
@@ -38,23 +39,6 @@ const QStringList kValueTexts[4] = {{"één", "twee", "drie"},
 QString ValueButton(int card, int attributeIndex, int value) {
     const int position = attributeIndex == 3 ? (value + 1) % 3 : value;
     return QStringLiteral("Button%1").arg((card - 1) * 12 + attributeIndex * 3 + position + 1);
-}
-
-// Cards written as four letters each, one per attribute, '?' where the reader is not sure:
-// count 1 2 3; colour r(ood) g(roen) b(lauw); shape o(vaal) r(uit) g(olf); fill o(pen) h(alf)
-// v(ol). "1rov 3g?h" is one red solid oval and three green half-filled cards of unsure shape.
-std::vector<vision::CardRead> Cards(const QString& written) {
-    const QString letters[4] = {"123", "rgb", "org", "ohv"};
-    std::vector<vision::CardRead> cards;
-    for (const QString& word : written.split(' ', Qt::SkipEmptyParts)) {
-        vision::CardRead card;
-        for (int a = 0; a < 4; ++a) {
-            card.values[static_cast<std::size_t>(a)] =
-                word[a] == '?' ? vision::kNotSure : static_cast<int>(letters[a].indexOf(word[a]));
-        }
-        cards.push_back(card);
-    }
-    return cards;
 }
 
 CardReading Read(const QString& written, int seen) {
@@ -227,6 +211,10 @@ void PicturePasteTest::CheckMessage(const QString& text) {
     QVERIFY2(label->mapTo(&Form1(), label->rect().topRight()).x() < Form1().width(),
              qPrintable(text));
     QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(text));
+    // Within the area of the window's controls too, which the window shows whole.
+    const QWidget& surface = *label->parentWidget();
+    QVERIFY2(label->x() + label->fontMetrics().horizontalAdvance(text) <= surface.width(),
+             qPrintable(text));
 }
 
 void PicturePasteTest::UseFakeReader(CardReading reading) {
@@ -254,8 +242,28 @@ void PicturePasteTest::readingEntersTheCardsAsTheValueButtonsDo_data() {
     const QString twelve = "1roo 2grh 3bgv 1goh 2bro 3rgh 1bov 2rrv 3gro 1rgo 2gov 3brh";
     QTest::addRow("twelve whole") << twelve << 12 << "Alle 12 kaarten gelezen";
     QTest::addRow("values not sure")
-        << "1roo 2g?h 3bgv ???? 2bro 3rgh 1bov 2rrv 3gro 1rgo 2gov ?brh" << 12
+        << "1roo 2g?h 3bgv 1g?h 2bro 3rgh 1bov 2rrv 3gro 1rgo 2gov ?brh" << 12
         << "9 van de 12 kaarten helemaal gelezen; vul de rest aan met de knoppen";
+    // A place where nothing could be read keeps its slot, and the message line names it.
+    QTest::addRow("one place not read")
+        << "1roo 2grh 3bgv 1goh 2bro 3rgh ???? 2rrv 3gro 1rgo 2gov 3brh" << 12
+        << "11 van de 12 kaarten gelezen; kaart 7 niet";
+    QTest::addRow("two places not read, one value not sure")
+        << "1roo 2grh ???? 1goh 2bro 3rgh ???? 2rrv 3gro 1rgo 2g?o 3brh" << 12
+        << "9 van de 12 kaarten helemaal gelezen; kaart 3 en 7 niet";
+    QTest::addRow("three places not read")
+        << "???? 2grh 3bgv 1goh 2bro 3rgh 1bov 2rrv 3gro ???? 2gov ????" << 12
+        << "9 van de 12 kaarten gelezen; kaart 1, 10 en 12 niet";
+    QTest::addRow("many places not read are counted")
+        << "???? 2grh ???? 1goh ???? 3rgh ???? 2rrv ???? 1rgo ???? 3b?h" << 12
+        << "5 van de 12 kaarten helemaal gelezen; 6 niet";
+    // The longest messages there are: two-digit card numbers, more cards seen or fewer.
+    QTest::addRow("fifteen seen, places not read")
+        << "1r?o 2grh 3bg? 1goh 2bro 3rg? 1bov 2rrv 3gro ???? ???? ???? 2rrr 3ggg 1bbb" << 15
+        << "15 kaarten gezien, 6 van de eerste 12 helemaal gelezen; kaart 10, 11 en 12 niet";
+    QTest::addRow("eleven found, places not read")
+        << "1r?o 2grh 3bg? 1goh 2bro 3rg? 1bov 2rrv ???? ???? ????" << 11
+        << "Slechts 11 van de 12 kaarten gevonden, 5 helemaal gelezen; kaart 9, 10 en 11 niet";
     QTest::addRow("fourteen seen, the first twelve read")
         << twelve + " 2rrr 3ggg" << 14 << "14 kaarten gezien; de eerste 12 (rij voor rij) gelezen";
     QTest::addRow("more seen than handed over")
