@@ -13,6 +13,8 @@
 
 #include "forms/appearance.h"
 #include "forms/programwindows.h"
+#include "forms/tablepicture.h"
+#include "forms/textgrid.h"
 #include "tests/vision/picturegen.h"
 
 namespace sethulp {
@@ -96,7 +98,8 @@ void BM_Reset(benchmark::State& state) {
 BENCHMARK(BM_Reset);
 
 // Ctrl+V with a lossless 1920 x 1080 screenshot of 12 cards on the clipboard, read by the
-// program's own reader module, to the filled and repainted window. Two screenshots take turns,
+// program's own reader module, to the filled and repainted window, the pasted table numbered
+// in the picture box. Two screenshots take turns,
 // so that every paste changes the table. The paste handler is called as the key's shortcut
 // calls it.
 void BM_PasteScreenshot(benchmark::State& state) {
@@ -123,6 +126,48 @@ void BM_PasteScreenshot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PasteScreenshot)->Unit(benchmark::kMillisecond);
+
+// The picture box's share of a paste: the table's region of a 1920 x 1080 screenshot scaled
+// into the box and drawn with its twelve badges.
+void BM_DrawPastedTable(benchmark::State& state) {
+    const picturegen::DrawnTable table = picturegen::DrawScreenshot(1920, 1080, 1);
+    std::vector<TablePlace> places;
+    for (const picturegen::DrawnCard& card : table.cards) {
+        places.push_back({card.where});
+    }
+    for (auto _ : state) {
+        const TablePicture picture(table.picture, places, QSize(475, 290), 1.0, Qt::lightGray);
+        benchmark::DoNotOptimize(picture.Draw({}));
+    }
+}
+BENCHMARK(BM_DrawPastedTable)->Unit(benchmark::kMillisecond);
+
+// After a paste of a 1920 x 1080 screenshot and "Controle": a set chosen in the result table,
+// to the picture box repainted with its three cards outlined. Two sets take turns.
+void BM_ChooseSetToOutline(benchmark::State& state) {
+    TForm1& form = Windows().form1;
+    form.SetCardReader(ModuleCardReader({SETHULP_READER_FOLDER}));
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), picturegen::DrawScreenshot(1920, 1080, 1).encoded);
+    QApplication::clipboard()->setMimeData(data);
+    form.PastePicture();
+    form.Button0Click();
+    auto& results = *form.findChild<TextGrid*>(QStringLiteral("StringGrid3"));
+    auto& picture = *form.findChild<QLabel*>(QStringLiteral("Image1"));
+    int column = 0;
+    for (auto _ : state) {
+        results.setCurrentCell(1, column);
+        form.StringGrid3Click();
+        picture.repaint();
+        column = 1 - column;
+    }
+    // Measured only as it should run: a set outlined on the pasted table.
+    if (!picture.accessibleName().endsWith(QStringLiteral(" omlijnd"))) {
+        state.SkipWithError(
+            qPrintable(QStringLiteral("no set outlined: ") + picture.accessibleName()));
+    }
+}
+BENCHMARK(BM_ChooseSetToOutline)->Unit(benchmark::kMillisecond);
 
 void BM_BuildThreeWindows(benchmark::State& state) {
     for (auto _ : state) {
