@@ -2,27 +2,84 @@
 #include "forms/appearance.h"
 
 #include <QApplication>
-#include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace sethulp {
+namespace {
+
+// The layout was drawn for "MS Sans Serif" at 11 pixels, a bitmap face with whole-pixel
+// advances, and the label widths in the layout are its text widths: 88 pixels for "Geef 12
+// kaarten in", 294 for the longest line. No platform draws that face at every scale: Windows has
+// the bitmap at a few sizes only, Wine's face of that name matches it at 11 pixels but is a
+// bitmap too, and Linux draws DejaVu Sans in its place, 17 % wider. So the program brings its
+// own scalable fonts, the same on every platform and at every scale: Liberation Sans
+// (metric-compatible with Arial) and Liberation Serif (with Times New Roman). Measured at 11
+// pixels, Liberation Sans sets the layout's label texts 2.7 to 4.4 % wider than the bitmap face
+// does; at 97.1 % of its spacing each is as wide as the layout says within 1.4 pixels.
+struct ShippedFace {
+    std::string_view layoutFamily;
+    const char* family;
+    double spacingPercent;
+};
+constexpr std::array kShippedFaces = {
+    ShippedFace{"MS Sans Serif", "Liberation Sans", 97.1},
+    ShippedFace{"Times New Roman", "Liberation Serif", 100.0},
+};
+constexpr std::array kFontFiles = {
+    ":/fonts/LiberationSans-Regular.ttf",
+    ":/fonts/LiberationSans-Bold.ttf",
+    ":/fonts/LiberationSerif-Regular.ttf",
+};
+
+// The base style's look, but a push button's caption may use the whole button inside its frame
+// (and the default button's extra frame), centred there as the platform's own buttons do: some
+// styles keep margins so wide that a 40 x 20 value button cuts "groen" and "blauw" at both ends.
+class WholeCaptionStyle final : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != SE_PushButtonContents || button == nullptr) {
+            return QProxyStyle::subElementRect(element, option, widget);
+        }
+        int frame = pixelMetric(PM_DefaultFrameWidth, option, widget);
+        if (button->features &
+            (QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton)) {
+            frame += pixelMetric(PM_ButtonDefaultIndicator, option, widget);
+        }
+        return option->rect.adjusted(frame, frame, -frame, -frame);
+    }
+};
+
+}  // namespace
 
 QFont LayoutFont(const char* family, int pixelHeight) {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixelHeight);
-    return font;
+    for (const ShippedFace& face : kShippedFaces) {
+        if (face.layoutFamily == family) {
+            QFont font(QString::fromLatin1(face.family));
+            font.setPixelSize(pixelHeight);
+            font.setLetterSpacing(QFont::PercentageSpacing, face.spacingPercent);
+            return font;
+        }
+    }
+    throw std::invalid_argument(std::string("no font for the layout's family ") + family);
 }
 
 void ApplyAppearance(QApplication& application) {
-    // Substitutes serve only where a family is missing: on Windows the layout's own fonts are
-    // there and are used as they are; on Linux metric-compatible stand-ins take their place.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                                QStringLiteral("DejaVu Serif")});
+    for (const char* file : kFontFiles) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+    QApplication::setStyle(new WholeCaptionStyle(QApplication::style()->name()));
     // Set explicitly, or the desktop theme's font would win over the layout's.
     QApplication::setFont(LayoutFont("MS Sans Serif", 11));
 

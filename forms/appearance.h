@@ -8,11 +8,14 @@ class QApplication;
 
 namespace sethulp {
 
-// The window font, the button-face background, and the window icon.
+// The window font, the fonts the program brings along, the style's button captions, the
+// button-face background, and the window icon. The style is the application's current one
+// (the platform's, or the one chosen with -style) with whole button captions.
 void ApplyAppearance(QApplication& application);
 
-// A font of the layout, by family and character height in pixels. "MS Sans Serif" and
-// "Times New Roman" fall back to metric-compatible fonts where they are not installed.
+// A font of the layout, by the layout's family ("MS Sans Serif" or "Times New Roman") and
+// character height in pixels, drawn in the scalable font the program brings for that family.
+// Throws std::invalid_argument for any other family.
 QFont LayoutFont(const char* family, int pixelHeight);
 
 }  // namespace sethulp

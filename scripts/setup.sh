@@ -13,6 +13,7 @@ packages=(
     libopencv-imgproc-dev   # OpenCV's core and imgproc, for reading cards from a picture
     libgtest-dev libbenchmark-dev
     fonts-liberation        # metric-compatible stand-ins for the Windows fonts of the layout
+    fonts-liberation2       # the Liberation fonts the program embeds (SIL Open Font License)
     "$@"
 )
 

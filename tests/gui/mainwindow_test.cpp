@@ -73,13 +73,11 @@ void MainWindowTest::windowFrame() {
     QCOMPARE(Form1().findChild<QWidget*>("surface")->size(), QSize(834, 881));
     const QFont font = QApplication::font();
     QCOMPARE(font.pixelSize(), 11);
-    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
-    // Where the layout's fonts are missing, a metric-compatible stand-in is drawn.
-    const QStringList sansFonts = {"MS Sans Serif", "Liberation Sans", "Arimo", "Arial"};
-    QVERIFY2(sansFonts.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
+    // The layout's fonts are drawn in the metric-compatible fonts the program brings along.
+    QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
     const QFont serif = Form1().findChild<QLabel*>("Label5")->font();
-    const QStringList serifFonts = {"Times New Roman", "Liberation Serif", "Tinos"};
-    QVERIFY2(serifFonts.contains(QFontInfo(serif).family()), qPrintable(QFontInfo(serif).family()));
+    QCOMPARE(QFontInfo(serif).family(), QStringLiteral("Liberation Serif"));
 }
 
 void MainWindowTest::scrollBarsOnlyWhenSmallerThanTheControls() {
@@ -148,7 +146,7 @@ void MainWindowTest::labelsFitTheirTexts() {
              QColor(Qt::blue));
     QCOMPARE(Form1().findChild<QLabel*>("Label8")->font().pixelSize(), 21);
     QCOMPARE(Form1().findChild<QLabel*>("Label8")->font().family(),
-             QStringLiteral("MS Sans Serif"));
+             QStringLiteral("Liberation Sans"));
     // Drawn at its own size in window pixels, from a picture with as many pixels as the screen
     // gives it where there is one (at a scale of 2, one of 956 x 586).
     const QPixmap picture = Form1().findChild<QLabel*>("Image1")->pixmap();
