@@ -2,10 +2,12 @@
 #include "vision/cardreading.h"
 
 #include <algorithm>
+#include <limits>
 #include <opencv2/imgproc.hpp>
 
 #include "vision/attributes.h"
 #include "vision/cardfinding.h"
+#include "vision/figuregroups.h"
 #include "vision/figures.h"
 #include "vision/tablegrid.h"
 #include "vision/tablevalues.h"
@@ -31,6 +33,11 @@ constexpr double kMostHeldFigureLength = 0.8;
 // panel of sets already found beside the table).
 constexpr std::size_t kFarMore = 3;
 
+// A card's figures are at most 0.8 of its width long, so at most about 0.6 of its length.
+constexpr double kFigureAsLong = 0.8;
+// A table shows twelve cards, sometimes more.
+constexpr std::size_t kTableCards = 12;
+
 // A card found on a grid place that is as wide as the table's card but shorter than this share
 // of its length is only part of it, cut off across it by a figure whose blur joined the card's
 // border (parts that left a figure out measured 0.82 and 0.83 of the length): the card is read
@@ -44,6 +51,8 @@ struct FoundCard {
     // How its white was told from its surroundings, for reading a place beside it.
     Lightness measure = Lightness::Whiteness;
     int level = 0;
+    // Found by its figures alone, and read at its place in the grid.
+    bool byFigures = false;
 };
 
 CardRead ReadFigures(const CardFigures& figures, const cv::Rect& box) {
@@ -208,15 +217,70 @@ std::vector<PlaceReading> InReadingOrder(std::vector<FoundCard> cards) {
     return ordered;
 }
 
-// The found card whose middle lies nearest to a place's.
-const FoundCard& NearestCard(const std::vector<FoundCard>& cards, const cv::Rect& place) {
+// The card found by its white whose middle lies nearest to a place's; with none, any light
+// part of the place may be the card's white.
+FoundCard NearestCard(const std::vector<FoundCard>& cards, const cv::Rect& place) {
     const auto distance = [&](const FoundCard& card) {
         const cv::Point offset = (card.box.tl() + card.box.br()) - (place.tl() + place.br());
-        return offset.dot(offset);
+        return card.byFigures ? std::numeric_limits<int>::max() : offset.dot(offset);
     };
-    return *std::min_element(cards.begin(), cards.end(), [&](const auto& a, const auto& b) {
-        return distance(a) < distance(b);
+    const auto nearest =
+        std::min_element(cards.begin(), cards.end(),
+                         [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+    return nearest == cards.end() || nearest->byFigures ? FoundCard{} : *nearest;
+}
+
+int MedianOf(std::vector<int> values) {
+    std::nth_element(values.begin(),
+                     values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// The cards that only their figures show, beside those found by their white: each of the
+// table's size where such cards give it, and with figures as large as theirs. A light region
+// that a figure as long as itself runs through is no card but the inside of an outlined
+// figure, or the white around one.
+void AddCardsByFigures(const cv::Mat& bgra, std::vector<FoundCard>& cards) {
+    const std::vector<FigureGroup> groups = FindFigureGroups(bgra);
+    std::erase_if(cards, [&](const FoundCard& card) {
+        return std::any_of(groups.begin(), groups.end(), [&](const FigureGroup& group) {
+            return group.figureLength >= kFigureAsLong * LongSide(card.box) &&
+                   std::any_of(group.centres.begin(), group.centres.end(),
+                               [&](const cv::Point2d& centre) {
+                                   return card.box.contains(cv::Point(centre));
+                               });
+        });
     });
+    std::vector<int> widths;
+    std::vector<int> heights;
+    std::vector<int> figureLengths;
+    for (const FoundCard& card : cards) {
+        widths.push_back(card.box.width);
+        heights.push_back(card.box.height);
+        figureLengths.push_back(cvRound(card.reading.figures->figures.front().length));
+    }
+    const bool sized = cards.size() >= kLeastCardsOfASize;
+    const int figureLength = sized ? MedianOf(figureLengths) : 0;
+    const cv::Size size = sized ? cv::Size(MedianOf(widths), MedianOf(heights)) : cv::Size();
+    const std::size_t foundByWhite = cards.size();
+    for (const FigureGroup& group : groups) {
+        const auto holds = [&](const FoundCard& card) {
+            return card.box.contains(cv::Point(group.middle));
+        };
+        if (std::any_of(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(foundByWhite),
+                        holds) ||
+            (sized && (group.figureLength < kSameSize * figureLength ||
+                       figureLength < kSameSize * group.figureLength))) {
+            continue;
+        }
+        FoundCard card;
+        card.box =
+            sized ? cv::Rect(cv::Point(group.middle) - cv::Point(size.width / 2, size.height / 2),
+                             size)
+                  : group.box;
+        card.byFigures = true;
+        cards.push_back(card);
+    }
 }
 
 std::optional<CardFigures> FiguresInBox(const cv::Mat& bgra, const cv::Rect& box,
@@ -260,7 +324,7 @@ std::vector<PlaceReading> ReadAtPlaces(const cv::Mat& bgra, const std::vector<Fo
                                        const std::vector<GridPlace>& places) {
     std::vector<PlaceReading> read;
     for (const GridPlace& place : places) {
-        if (place.card != kNoCardFound) {
+        if (place.card != kNoCardFound && !cards[static_cast<std::size_t>(place.card)].byFigures) {
             const FoundCard& card = cards[static_cast<std::size_t>(place.card)];
             const bool partOfCard = LongSide(card.box) < kWholeCardLength * LongSide(place.box) &&
                                     ShortSide(card.box) >= kWholeCardWidth * ShortSide(place.box);
@@ -289,12 +353,20 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
     const cv::Mat bgra(picture.height, picture.width, CV_8UC4,
                        const_cast<std::uint8_t*>(picture.pixels),
                        static_cast<std::size_t>(picture.bytesPerLine));
-    const std::vector<FoundCard> cards = LyingOneWay(LargestOfASize(FindCards(bgra)));
+    std::vector<FoundCard> cards = LyingOneWay(LargestOfASize(FindCards(bgra)));
+    // A whole table seen by its cards' white needs no more looking.
+    if (cards.size() < kTableCards) {
+        AddCardsByFigures(bgra, cards);
+    }
     std::vector<cv::Rect> boxes;
     for (const FoundCard& card : cards) {
         boxes.push_back(card.box);
     }
     const std::optional<std::vector<GridPlace>> places = TableGrid(boxes, bgra.size());
+    // Without a grid, a card that only its figures showed has no place to be read at.
+    if (!places) {
+        std::erase_if(cards, [](const FoundCard& card) { return card.byFigures; });
+    }
     std::vector<PlaceReading> readings =
         places ? ReadAtPlaces(bgra, cards, *places) : InReadingOrder(cards);
     ColoursByTable(readings);

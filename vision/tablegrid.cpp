@@ -21,6 +21,9 @@ constexpr double kLeastFilled = 0.5;
 // The largest tables have 15 cards; a grid of more places is no table's.
 constexpr int kMostPlaces = 18;
 constexpr std::size_t kLeastCards = 3;
+// Cards do not overlap: a place is at most this share of the pitch (a card found by its figures
+// alone may be taken larger than it is).
+constexpr double kMostOfPitch = 0.95;
 
 struct Line {
     double middle = 0;
@@ -135,13 +138,22 @@ std::optional<std::vector<GridPlace>> TableGrid(const std::vector<cv::Rect>& car
         middlesX.push_back(card.x + card.width / 2.0);
         middlesY.push_back(card.y + card.height / 2.0);
     }
-    const int width = Median(widths);
-    const int height = Median(heights);
+    int width = Median(widths);
+    int height = Median(heights);
     const auto rows = EvenLines(LinesOf(middlesY, height));
     const auto columns = EvenLines(LinesOf(middlesX, width));
     if (!rows || !columns || rows->size() * columns->size() > kMostPlaces) {
         return std::nullopt;
     }
+    const auto withinPitch = [](int extent, const std::vector<double>& middles) {
+        if (middles.size() < 2) {
+            return extent;
+        }
+        const double pitch = (middles.back() - middles.front()) / (middles.size() - 1.0);
+        return std::min(extent, static_cast<int>(kMostOfPitch * pitch));
+    };
+    width = withinPitch(width, *columns);
+    height = withinPitch(height, *rows);
 
     std::vector<GridPlace> places;
     for (const double y : *rows) {

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+#include "vision/figuregroups.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <opencv2/imgproc.hpp>
+
+#include "vision/cardfinding.h"
+
+namespace sethulp::vision {
+namespace {
+
+// Ink: pixels whose channels spread at least this far (white, grey and black text spread
+// nearly none; even a figure's thin outline, blurred, spreads more).
+constexpr int kInkChroma = 50;
+// A figure is at least this many pixels, at least this thick, and this many times as long as
+// thick at most; it fills less of its rectangle than a button or a coloured bar does (a
+// stadium-shaped oval fills 0.9).
+constexpr double kLeastFigureArea = 40;
+constexpr double kLeastThickness = 3;
+constexpr double kMostElongation = 8;
+constexpr double kMostRectangleFill = 0.93;
+// Two figures of one card: of one size (lengths and areas within these shares), lying the same
+// way, side by side across their length, their middles at most this many thicknesses apart.
+constexpr double kSameLength = 0.85;
+constexpr double kSameArea = 0.7;
+constexpr double kParallel = 0.9;
+constexpr double kMostAlongCosine = 0.35;
+constexpr double kMostSpacing = 2.4;
+// Within a card the figures are evenly spaced; a gap this many times the narrowest one in a
+// row of figures parts two cards.
+constexpr double kCardGap = 1.25;
+constexpr int kMostFigures = 3;
+// The estimated card: this many times as wide as its figures are long, and as long as this
+// many times its width.
+constexpr double kCardWidthPerFigure = 1.5;
+constexpr double kCardLengthPerWidth = 1.5;
+// The table's figures: of the largest length of which at least this many groups are, each
+// group within this share of it.
+constexpr std::size_t kLeastGroups = 3;
+constexpr double kSameFigureSize = 0.8;
+
+struct Mark {
+    cv::Point2d centre;
+    cv::Point2d axis;
+    double length = 0;
+    double thickness = 0;
+    double area = 0;
+};
+
+std::vector<Mark> MarksOf(const cv::Mat& bgra) {
+    const auto [darkest, lightest] = ChannelExtremesOf(bgra);
+    const cv::Mat ink = (lightest - darkest) >= kInkChroma;
+    std::vector<std::vector<cv::Point>> outlines;
+    cv::findContours(ink, outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    std::vector<Mark> marks;
+    for (const std::vector<cv::Point>& outline : outlines) {
+        const double area = cv::contourArea(outline);
+        if (area < kLeastFigureArea) {
+            continue;
+        }
+        const cv::RotatedRect frame = cv::minAreaRect(outline);
+        const double length = std::max(frame.size.width, frame.size.height);
+        const double thickness = std::min(frame.size.width, frame.size.height);
+        if (thickness < kLeastThickness || length > kMostElongation * thickness ||
+            area > kMostRectangleFill * length * thickness) {
+            continue;
+        }
+        const double angle =
+            (frame.size.width >= frame.size.height ? frame.angle : frame.angle + 90) * CV_PI / 180;
+        marks.push_back(
+            {frame.center, {std::cos(angle), std::sin(angle)}, length, thickness, area});
+    }
+    return marks;
+}
+
+bool OfOneCard(const Mark& a, const Mark& b) {
+    const cv::Point2d between = b.centre - a.centre;
+    const double distance = std::hypot(between.x, between.y);
+    return std::min(a.length, b.length) >= kSameLength * std::max(a.length, b.length) &&
+           std::min(a.area, b.area) >= kSameArea * std::max(a.area, b.area) &&
+           std::abs(a.axis.dot(b.axis)) >= kParallel &&
+           std::abs(between.dot(a.axis)) <= kMostAlongCosine * distance &&
+           distance <= kMostSpacing * std::max(a.thickness, b.thickness);
+}
+
+std::size_t Root(std::vector<std::size_t>& parent, std::size_t i) {
+    while (parent[i] != i) {
+        i = parent[i] = parent[parent[i]];
+    }
+    return i;
+}
+
+// A row of linked figures, parted into cards at its wide gaps; rows of more than three figures
+// with no wide gap are no cards.
+void AddGroups(const std::vector<Mark>& marks, std::vector<std::size_t> row,
+               std::vector<FigureGroup>& groups) {
+    const cv::Point2d across = marks[row.front()].axis;
+    const cv::Point2d along(-across.y, across.x);
+    std::sort(row.begin(), row.end(), [&](std::size_t a, std::size_t b) {
+        return marks[a].centre.dot(along) < marks[b].centre.dot(along);
+    });
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        gaps.push_back((marks[row[i]].centre - marks[row[i - 1]].centre).dot(along));
+    }
+    const double narrowest = gaps.empty() ? 0 : *std::min_element(gaps.begin(), gaps.end());
+    std::size_t first = 0;
+    for (std::size_t end = 1; end <= row.size(); ++end) {
+        if (end < row.size() && gaps[end - 1] <= kCardGap * narrowest) {
+            continue;
+        }
+        const auto count = static_cast<int>(end - first);
+        if (count <= kMostFigures) {
+            FigureGroup group;
+            group.figureAxis = across;
+            for (std::size_t i = first; i < end; ++i) {
+                group.middle += marks[row[i]].centre / static_cast<double>(count);
+                group.centres.push_back(marks[row[i]].centre);
+                group.figureLength = std::max(group.figureLength, marks[row[i]].length);
+            }
+            const double width = kCardWidthPerFigure * group.figureLength;
+            const double length = kCardLengthPerWidth * width;
+            const bool acrossIsX = std::abs(across.x) >= std::abs(across.y);
+            const cv::Size2d size =
+                acrossIsX ? cv::Size2d(width, length) : cv::Size2d(length, width);
+            group.box = cv::Rect(cvRound(group.middle.x - size.width / 2),
+                                 cvRound(group.middle.y - size.height / 2), cvRound(size.width),
+                                 cvRound(size.height));
+            groups.push_back(group);
+        }
+        first = end;
+    }
+}
+
+}  // namespace
+
+std::vector<FigureGroup> FindFigureGroups(const cv::Mat& bgra) {
+    const std::vector<Mark> marks = MarksOf(bgra);
+    std::vector<std::size_t> parent(marks.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    for (std::size_t a = 0; a < marks.size(); ++a) {
+        for (std::size_t b = a + 1; b < marks.size(); ++b) {
+            if (OfOneCard(marks[a], marks[b])) {
+                parent[Root(parent, a)] = Root(parent, b);
+            }
+        }
+    }
+    std::vector<std::vector<std::size_t>> rows(marks.size());
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        rows[Root(parent, i)].push_back(i);
+    }
+    std::vector<FigureGroup> groups;
+    for (const std::vector<std::size_t>& row : rows) {
+        if (!row.empty()) {
+            AddGroups(marks, row, groups);
+        }
+    }
+    // The table's figures are the largest that many groups share.
+    std::sort(groups.begin(), groups.end(), [](const FigureGroup& a, const FigureGroup& b) {
+        return a.figureLength > b.figureLength;
+    });
+    for (std::size_t first = 0; first < groups.size();) {
+        std::size_t end = first;
+        while (end < groups.size() &&
+               groups[end].figureLength >= kSameFigureSize * groups[first].figureLength) {
+            ++end;
+        }
+        if (end - first >= kLeastGroups) {
+            return {groups.begin() + static_cast<std::ptrdiff_t>(first),
+                    groups.begin() + static_cast<std::ptrdiff_t>(end)};
+        }
+        first = end;
+    }
+    return {};
+}
+
+}  // namespace sethulp::vision
