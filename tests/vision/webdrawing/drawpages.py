@@ -83,12 +83,14 @@ def figure_path(shape, length, breadth, look):
     return "M" + " L".join(f"{x:.2f},{y:.2f}" for x, y in xy) + " Z"
 
 
-def shading_defs(pid, ink, shade):
-    """An SVG pattern that shades a figure in its ink, or None for a tint."""
+def shading_defs(pid, ink, shade, breadth):
+    """An SVG pattern that shades a figure in its ink, or None for a tint. However sparse the
+    style's stripes, a figure is crossed by at least five, so that it reads as shaded."""
     kind = shade["kind"]
     if kind == "tint":
         return None
-    gap, width, angle = shade["gap"], shade["width"], shade["angle"]
+    gap = min(shade["gap"], max(2.0, breadth / 5))
+    width, angle = min(shade["width"], 0.4 * gap), shade["angle"]
     lines = f'<rect x="0" y="0" width="{width:.2f}" height="{gap:.2f}" fill="{ink}"/>'
     if kind == "hatch":
         lines += f'<rect x="0" y="0" width="{gap:.2f}" height="{width:.2f}" fill="{ink}"/>'
@@ -105,8 +107,8 @@ def card_svg(card, width, height, look, pid, stroke):
     length = short_side * look["figure_length"]
     breadth = length * look["figure_breadth"]
     span = breadth * (2 * look["figure_pitch"] + 1)    # three figures from end to end
-    if span > 0.84 * long_side:
-        length, breadth = (v * 0.84 * long_side / span for v in (length, breadth))
+    if span > 0.8 * long_side:
+        length, breadth = (v * 0.8 * long_side / span for v in (length, breadth))
     pitch = breadth * look["figure_pitch"]
     defs, paint = "", ""
     if fill == 2:
@@ -114,7 +116,7 @@ def card_svg(card, width, height, look, pid, stroke):
     elif fill == 0:
         paint = 'fill="none"'
     else:
-        pattern = shading_defs(pid, ink, look["shade"])
+        pattern = shading_defs(pid, ink, look["shade"], breadth)
         if pattern is None:
             paint = f'fill="{ink}" fill-opacity="{look["shade"]["opacity"]}"'
         else:
@@ -419,7 +421,7 @@ def build_page(style, seed):
                 body.append(card_div(card, panel_x + j * (small_w + 6),
                                      y0 + 24 + i * (small_h + 12), small_w, small_h, look,
                                      f"f{i}{j}", small=True))
-        page_w = max(page_w, panel_x + 3 * small_w + 12 + margin)
+        page_w = max(page_w, panel_x + max(3 * small_w + 12, 130) + margin)
         page_h = max(page_h, y0 + 24 + len(sets) * (small_h + 12) + margin)
     page_w, page_h = -(-page_w // 4) * 4, -(-page_h // 4) * 4   # whole pixels at every scale
 
@@ -433,7 +435,7 @@ body {{ width: {page_w}px; height: {page_h}px; background: {look["page"]};
 .card svg {{ position: absolute; left: 0; top: 0; display: block; }}
 .felt {{ border-radius: 12px; }}
 .title {{ font-size: 24px; font-weight: bold; }}
-.text {{ font-size: 14px; }}
+.text {{ font-size: 14px; white-space: nowrap; }}
 .button {{ font-size: 14px; color: #ffffff; padding: 8px 14px; border-radius: 6px; }}
 </style></head>
 <body>
