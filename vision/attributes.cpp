@@ -203,16 +203,19 @@ double MirrorOverlap(const Figure& figure) {
     return either == 0 ? 0.0 : static_cast<double>(both) / either;
 }
 
-int ShapeOf(const Figure& figure) {
+}  // namespace
+
+std::optional<ShapeMeasures> MeasureShape(const Figure& figure) {
     const double thickness = figure.thickness;
     if (figure.outline.size() < 4 || thickness <= 0) {
-        return kNotSure;
+        return std::nullopt;
     }
     std::vector<int> hullIndices;
     cv::convexHull(figure.outline, hullIndices, false, false);
     std::vector<cv::Point> hull;
     cv::convexHull(figure.outline, hull);
-    const double solidity = figure.area / std::max(1.0, cv::contourArea(hull));
+    ShapeMeasures measures;
+    measures.solidity = figure.area / std::max(1.0, cv::contourArea(hull));
     double hollow = 0;
     if (hullIndices.size() >= 3) {
         std::vector<cv::Vec4i> defects;
@@ -220,7 +223,7 @@ int ShapeOf(const Figure& figure) {
             cv::convexityDefects(figure.outline, hullIndices, defects);
         } catch (const cv::Exception&) {
             // A self-touching outline (possible in a damaged picture) has no defects to read.
-            return kNotSure;
+            return std::nullopt;
         }
         for (const cv::Vec4i& defect : defects) {
             // A wave's hollows lie along its sides; a notch at an end (two figures side by
@@ -232,16 +235,27 @@ int ShapeOf(const Figure& figure) {
             if (alongSide) {
                 hollow = std::max(hollow, defect[3] / 256.0);
             } else if (defect[3] / 256.0 > std::max(kStraightHollow * thickness, kLeastNotch)) {
-                return kNotSure;
+                return std::nullopt;
             }
         }
     }
-    hollow /= thickness;
-    if (hollow > kWaveMostHollow) {
+    measures.hollow = hollow / thickness;
+    if (measures.hollow > kWaveMostHollow) {
+        return std::nullopt;
+    }
+    measures.fill = figure.area / (figure.length * thickness);
+    measures.mirror = MirrorOverlap(figure);
+    return measures;
+}
+
+namespace {
+
+int ShapeOf(const Figure& figure) {
+    const std::optional<ShapeMeasures> measured = MeasureShape(figure);
+    if (!measured) {
         return kNotSure;
     }
-    const double fill = figure.area / (figure.length * thickness);
-    const double mirror = MirrorOverlap(figure);
+    const auto [solidity, hollow, fill, mirror] = *measured;
     const bool waveHollow =
         hollow >= kWaveHollow || (hollow >= kCrescentHollow && fill >= kCrescentLeastFill);
     if (solidity >= kLeastSolidity && solidity <= kWaveMostSolidity && mirror <= kWaveMostMirror &&

@@ -16,6 +16,17 @@ int ReadCount(const CardFigures& card);
 int ReadColour(const CardFigures& card);
 // The hue of the figures' strongest pixels, in degrees from 0 to 360, when they show one ink.
 std::optional<double> InkHue(const CardFigures& card);
+// What a figure's shape is read from: how much of its hull it fills, its deepest hollow along
+// a side as a share of its thickness, how much of its rectangle it fills, and how much of it
+// stays in place mirrored across its long axis. Nothing for an outline that shows two figures
+// touching end to end, or one broken open.
+struct ShapeMeasures {
+    double solidity = 0;
+    double hollow = 0;
+    double fill = 0;
+    double mirror = 0;
+};
+std::optional<ShapeMeasures> MeasureShape(const Figure& figure);
 // 0 oval, 1 diamond, 2 wave: how deep the outline's hollows are and how much of its
 // rectangle the figure fills. All figures must agree.
 int ReadShape(const CardFigures& card);

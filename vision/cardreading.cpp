@@ -370,6 +370,7 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
     std::vector<PlaceReading> readings =
         places ? ReadAtPlaces(bgra, cards, *places) : InReadingOrder(cards);
     ColoursByTable(readings);
+    ShapesByTable(readings);
     std::vector<CardRead> read;
     for (const PlaceReading& reading : readings) {
         read.push_back(reading.read);

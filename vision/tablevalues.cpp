@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "vision/attributes.h"
 
@@ -40,6 +41,43 @@ double Apart(double a, double b) {
 bool InRange(double hue, const HueRange& range) {
     return range.from <= range.to ? hue >= range.from && hue <= range.to
                                   : hue >= range.from || hue <= range.to;
+}
+
+// Figures' shape measures (ShapeMeasures) alike: each within this much of the other's. The
+// figures of one shape on one table measured within 0.04 of each other, those of different
+// shapes at least 0.15 apart in some measure (a wave's mirror overlap against an oval's, its
+// fill against a diamond's).
+constexpr double kAlike = 0.05;
+constexpr double kUnlike = 0.12;
+constexpr std::size_t kLeastOfThird = 2;
+constexpr int kShapes = 3;
+
+double ShapeDistance(const ShapeMeasures& a, const ShapeMeasures& b) {
+    return std::max({std::abs(a.solidity - b.solidity), std::abs(a.hollow - b.hollow),
+                     std::abs(a.fill - b.fill), std::abs(a.mirror - b.mirror)});
+}
+
+// A card's figures measured alike, as their mean; nothing when they differ or one cannot be
+// measured.
+std::optional<ShapeMeasures> CardShape(const CardFigures& card) {
+    if (!card.figuresApart) {
+        return std::nullopt;
+    }
+    std::vector<ShapeMeasures> measured;
+    ShapeMeasures mean;
+    for (const Figure& figure : card.figures) {
+        const std::optional<ShapeMeasures> one = MeasureShape(figure);
+        if (!one || (!measured.empty() && ShapeDistance(*one, measured.front()) > kAlike)) {
+            return std::nullopt;
+        }
+        measured.push_back(*one);
+        const double share = 1.0 / static_cast<double>(card.figures.size());
+        mean.solidity += share * one->solidity;
+        mean.hollow += share * one->hollow;
+        mean.fill += share * one->fill;
+        mean.mirror += share * one->mirror;
+    }
+    return mean;
 }
 
 struct Ink {
@@ -136,6 +174,80 @@ void ColoursByTable(std::vector<PlaceReading>& places) {
     }
     for (std::size_t i = 0; i < count; ++i) {
         places[inks[i].place].read.values[1] = colourOf[static_cast<std::size_t>(clusterOf[i])];
+    }
+}
+
+void ShapesByTable(std::vector<PlaceReading>& places) {
+    struct Measured {
+        ShapeMeasures shape;
+        std::size_t place;
+    };
+    std::array<std::vector<ShapeMeasures>, kShapes> read;
+    std::vector<Measured> unsure;
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        const PlaceReading& reading = places[place];
+        const std::optional<ShapeMeasures> shape =
+            reading.figures ? CardShape(*reading.figures) : std::nullopt;
+        if (!shape) {
+            continue;
+        }
+        const int value = reading.read.values[2];
+        if (value == kNotSure) {
+            unsure.push_back({*shape, place});
+        } else {
+            read[static_cast<std::size_t>(value)].push_back(*shape);
+        }
+    }
+    const auto nearest = [&](const ShapeMeasures& shape, std::size_t value) {
+        double distance = std::numeric_limits<double>::max();
+        for (const ShapeMeasures& other : read[value]) {
+            distance = std::min(distance, ShapeDistance(shape, other));
+        }
+        return distance;
+    };
+    const auto missing =
+        std::count_if(read.begin(), read.end(), [](const auto& shapes) { return shapes.empty(); });
+    std::vector<std::pair<std::size_t, int>> decided;
+    std::vector<Measured> third;
+    for (const Measured& card : unsure) {
+        std::array<double, kShapes> distances{};
+        for (std::size_t value = 0; value < kShapes; ++value) {
+            distances[value] = nearest(card.shape, value);
+        }
+        const auto closest = static_cast<std::size_t>(
+            std::min_element(distances.begin(), distances.end()) - distances.begin());
+        bool farFromOthers = true;
+        for (std::size_t value = 0; value < kShapes; ++value) {
+            farFromOthers = farFromOthers && (value == closest || distances[value] >= kUnlike);
+        }
+        if (distances[closest] <= kAlike && farFromOthers) {
+            decided.emplace_back(card.place, static_cast<int>(closest));
+        } else if (missing == 1 && distances[closest] >= kUnlike) {
+            third.push_back(card);
+        }
+    }
+    const bool thirdAlike = std::all_of(third.begin(), third.end(), [&](const Measured& a) {
+        return std::all_of(third.begin(), third.end(), [&](const Measured& b) {
+            return ShapeDistance(a.shape, b.shape) <= kAlike;
+        });
+    });
+    if (third.size() >= kLeastOfThird && thirdAlike) {
+        const auto unread = std::find_if(read.begin(), read.end(),
+                                         [](const auto& shapes) { return shapes.empty(); });
+        for (const Measured& card : third) {
+            decided.emplace_back(card.place, static_cast<int>(unread - read.begin()));
+        }
+    }
+    for (const auto& [place, shape] : decided) {
+        CardRead& card = places[place].read;
+        const CardFigures& figures = *places[place].figures;
+        card.values[2] = shape;
+        if (card.values[0] == kNotSure) {
+            card.values[0] = ReadCount(figures);
+        }
+        if (card.values[3] == kNotSure) {
+            card.values[3] = ReadFill(figures);
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Values decided by the table where a card alone leaves them unsure: a table's cards show the
-// inks of one palette, printed alike, so an ink that fixed hue bands cannot name (a teal green,
-// a pink red) is named by where it lies among the table's other inks.
+// inks of one palette and the figures of one drawing, so an ink that fixed hue bands cannot name
+// (a teal green, a pink red) is named by where it lies among the table's other inks, and a
+// figure drawn unlike the usual ones by its likeness to the table's other figures.
 #pragma once
 
 #include <optional>
@@ -22,5 +23,10 @@ struct PlaceReading {
 // apart on the colour circle, each of a hue that one of the three colours can have, and every
 // colour already read agrees with its cluster's name. Otherwise nothing changes.
 void ColoursByTable(std::vector<PlaceReading>& places);
+
+// The shape of each card left unsure whose figures measure clearly like those of one shape read
+// on the table, and far from the others'; or, where only two shapes were read, unsure cards that
+// measure alike and far from both show the third. Their count and fill are then read too.
+void ShapesByTable(std::vector<PlaceReading>& places);
 
 }  // namespace sethulp::vision
