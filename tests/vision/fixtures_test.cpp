@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Pictures that once showed a fault of the reader, kept with their truth (tests/vision/fixtures,
 // written by drawtables), and the program's own puzzle picture: each is read with no value
-// wrong, every card found in reading order (on the hardest, no more cards unfound than when
-// the fault was mended), and at least as many cards whole as then.
+// wrong, no card extra, every card read in its own slot (on the hardest, no more cards unfound
+// than when the fault was mended), and at least as many cards whole as then.
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -258,9 +258,10 @@ class FixturesTest : public QObject {
                                                    << "jpg" << 10 << 2;
         // Cream cards with thick grey borders on a white page, whose figures cut their white
         // apart: the light rings around nine figures were once read as cards. Ten cards stay
-        // unfound: their holes in the page hold the borders.
+        // unfound: their holes in the page hold the borders. The two found form no grid, so
+        // they take the first two slots, neither of them its own.
         QTest::newRow("figures cutting cream cards apart") << "cairo-mixed-seed233"
-                                                           << "png" << 2 << 10;
+                                                           << "png" << 0 << 10;
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest
         // level, were once taken for a card, their tint for its white, and read as open.
@@ -291,8 +292,15 @@ class FixturesTest : public QObject {
         QCOMPARE(score.valuesWrong, 0);
         QVERIFY2(score.missed <= mostMissed, qPrintable(QString::number(score.missed)));
         QCOMPARE(score.extra, 0);
-        QCOMPARE(score.outOfOrder, 0);
-        QVERIFY2(score.readWhole >= leastWhole, qPrintable(QString::number(score.readWhole)));
+        // A card missed may move those read after it into other slots; where none is missed,
+        // every card read is in its own.
+        if (mostMissed == 0) {
+            QCOMPARE(score.inAnotherSlot, 0);
+        }
+        // Only slots 1..12 count: of a table of 15, as many may fall short of whole as before.
+        const int mostNotWhole = static_cast<int>(truth.size()) - leastWhole;
+        QVERIFY2(score.cards - score.wholeInSlot <= mostNotWhole,
+                 qPrintable(QString::number(score.wholeInSlot)));
     }
 
     // The main window's own puzzle picture, at both of its sizes: its 12 cards, not the small

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // readaccuracy [--tables N | --seed S] [--style NAME] [--save DIR] [--least-whole SHARE]
+//              [--least-tables-whole SHARE]
 //
 // Draws tables of every style (seeds 1..N, 8 unless told, or the one seed S), reads each
 // picture with the card reader and prints, per style and in total, how the reading compares
-// with the truth. --save writes every picture whose reading was not perfect into DIR with a
-// text file of the truth and the reading. The exit status is 0 only when every card was found,
-// in reading order, with every value read and right; 1 otherwise; 2 on a wrong command line.
-// With --least-whole the reader may leave values empty and miss cards, as long as no value is
-// wrong, no card is seen that is not there, the order holds, and at least SHARE of the cards
-// (0..1) are read whole.
+// with the truth, slot by slot (readingscore.h). --save writes every picture whose reading was
+// not perfect into DIR with a text file of the truth and the reading. The exit status is 0 only
+// when every table was read whole; 1 otherwise; 2 on a wrong command line.
+// With --least-whole or --least-tables-whole the reader may leave values empty and miss cards,
+// as long as no value is wrong, no card is in another slot, none is seen that is not there, and
+// at least SHARE (0..1) of the cards are whole in their slot, of the tables read whole.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <cstdio>
@@ -31,7 +32,11 @@ struct Options {
     int seed = 0;  // 0: seeds 1..tables
     std::string style;
     QString saveDirectory;
-    double leastWhole = -1;  // below 0: every card must be read whole
+    // Below 0: not asked for. With neither share asked for every table must be read whole.
+    double leastWhole = -1;
+    double leastTablesWhole = -1;
+
+    bool SharesAsked() const { return leastWhole >= 0 || leastTablesWhole >= 0; }
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -45,44 +50,60 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.style = argv[++index];
         } else if (std::strcmp(argv[index], "--least-whole") == 0 && hasValue) {
             options.leastWhole = std::atof(argv[++index]);
+        } else if (std::strcmp(argv[index], "--least-tables-whole") == 0 && hasValue) {
+            options.leastTablesWhole = std::atof(argv[++index]);
         } else if (std::strcmp(argv[index], "--save") == 0 && hasValue) {
             options.saveDirectory = QString::fromLocal8Bit(argv[++index]);
         } else {
             return false;
         }
     }
-    return options.tables >= 1 && options.seed >= 0 && options.leastWhole <= 1;
+    return options.tables >= 1 && options.seed >= 0 && options.leastWhole <= 1 &&
+           options.leastTablesWhole <= 1;
 }
 
-// What was read, each card with the number of the drawn card it lies on.
+// What was read, each place with the number of the drawn card it lies on.
 std::string ReadingText(const std::vector<DrawnCard>& drawn, const std::vector<CardRead>& reads) {
     const std::vector<int> drawnOf = PairReadCards(drawn, reads);
     std::ostringstream text;
-    text << "read " << reads.size() << " cards\n";
+    text << "read " << reads.size() << " places\n";
     for (std::size_t index = 0; index < reads.size(); ++index) {
         const CardRead& card = reads[index];
-        text << "read " << index + 1 << ": " << DescribeValues(card.values) << "  box "
+        text << "slot " << index + 1 << ": " << DescribeValues(card.values) << "  box "
              << card.where.x << ',' << card.where.y << ' ' << card.where.width << 'x'
-             << card.where.height << "  on ";
-        if (drawnOf[index] == kNoCard) {
-            text << "no card\n";
+             << card.where.height << "  ";
+        if (index >= static_cast<std::size_t>(kSlots)) {
+            text << "past the slots, not counted\n";
+        } else if (NothingRead(card)) {
+            text << "left empty\n";
+        } else if (drawnOf[index] == kNoCard) {
+            text << "on no card: extra\n";
+        } else if (drawnOf[index] == static_cast<int>(index)) {
+            text << "on its own card\n";
         } else {
-            text << "card " << drawnOf[index] + 1 << '\n';
+            text << "on card " << drawnOf[index] + 1 << ": in another slot\n";
         }
     }
     return text.str();
 }
 
 void PrintRow(const std::string& name, const ReadingScore& score) {
-    std::printf("%-28s %6d %6d %6d %6d %6d %6d %6d %6d\n", name.c_str(), score.tables, score.cards,
-                score.readWhole, score.valuesEmpty, score.valuesWrong, score.missed, score.extra,
-                score.outOfOrder);
+    std::printf("%-28s %6d %6d %6d %6d %6d %6d %6d %6d %6d\n", name.c_str(), score.tables,
+                score.tablesWhole, score.cards, score.wholeInSlot, score.valuesEmpty,
+                score.valuesWrong, score.inAnotherSlot, score.missed, score.extra);
+}
+
+void PrintHeading() {
+    std::printf("%-28s %13s %48s\n", "", "-- tables --",
+                "------------ cards in slots 1..12 ------------");
+    std::printf("%-28s %6s %6s %6s %6s %6s %6s %6s %6s %6s\n", "style", "drawn", "whole", "drawn",
+                "whole", "empty", "wrong", "other", "missed", "extra");
 }
 
 // Names what kept the reading from being perfect.
 std::string Verdict(const ReadingScore& total) {
     if (total.Perfect()) {
-        return "every card found, in order, and read whole and right";
+        return "every table read whole: each card in its own slot, every value right";
     }
     std::ostringstream text;
     text << "not perfect:";
@@ -92,11 +113,12 @@ std::string Verdict(const ReadingScore& total) {
         }
     };
     part(total.valuesWrong, "values wrong");
-    part(total.missed, "cards missed");
+    part(total.inAnotherSlot, "cards in another slot");
     part(total.extra, "cards seen that are not there");
-    part(total.outOfOrder, "cards out of reading order");
+    part(total.missed, "cards missed");
     part(total.valuesEmpty, "values left empty");
-    text << ' ' << total.readWhole << " of " << total.cards << " cards read whole";
+    text << ' ' << total.tablesWhole << " of " << total.tables << " tables read whole, "
+         << total.wholeInSlot << " of " << total.cards << " cards whole in their slot";
     return text.str();
 }
 
@@ -110,7 +132,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) {
         std::fputs(
             "usage: readaccuracy [--tables N | --seed S] [--style NAME] [--save DIR] "
-            "[--least-whole SHARE]\n",
+            "[--least-whole SHARE] [--least-tables-whole SHARE]\n",
             stderr);
         return 2;
     }
@@ -120,8 +142,7 @@ int main(int argc, char** argv) {
     const int firstSeed = options.seed > 0 ? options.seed : 1;
     const int lastSeed = options.seed > 0 ? options.seed : options.tables;
 
-    std::printf("%-28s %6s %6s %6s %6s %6s %6s %6s %6s\n", "style", "tables", "cards", "whole",
-                "empty", "wrong", "missed", "extra", "order");
+    PrintHeading();
     ReadingScore total;
     qint64 drawingNanoseconds = 0;
     qint64 readingNanoseconds = 0;
@@ -166,13 +187,22 @@ int main(int argc, char** argv) {
                 static_cast<double>(drawingNanoseconds) / 1e9,
                 static_cast<double>(readingNanoseconds) / 1e9);
     std::printf("%s\n", Verdict(total).c_str());
-    if (options.leastWhole < 0) {
+    if (!options.SharesAsked()) {
         return total.Perfect() ? 0 : 1;
     }
-    const bool neverWrong = total.valuesWrong == 0 && total.extra == 0 && total.outOfOrder == 0;
-    const bool enoughWhole = total.readWhole >= options.leastWhole * total.cards;
-    std::printf(
-        "no value wrong, no card extra or out of order: %s; at least %.0f %% read whole: %s\n",
-        neverWrong ? "yes" : "NO", 100 * options.leastWhole, enoughWhole ? "yes" : "NO");
-    return neverWrong && enoughWhole ? 0 : 1;
+    const bool neverWrong = total.valuesWrong == 0 && total.extra == 0 && total.inAnotherSlot == 0;
+    std::printf("no value wrong, no card extra or in another slot: %s\n",
+                neverWrong ? "yes" : "NO");
+    const auto enough = [](int part, int whole, double share, const char* what) {
+        if (share < 0) {
+            return true;
+        }
+        const bool met = part >= share * whole;
+        std::printf("at least %.1f %% of %s whole: %s\n", 100 * share, what, met ? "yes" : "NO");
+        return met;
+    };
+    const bool enoughCards = enough(total.wholeInSlot, total.cards, options.leastWhole, "cards");
+    const bool enoughTables =
+        enough(total.tablesWhole, total.tables, options.leastTablesWhole, "tables");
+    return neverWrong && enoughCards && enoughTables ? 0 : 1;
 }

@@ -21,47 +21,47 @@ double Overlap(const QRect& drawn, const vision::Box& read) {
     return shared / either;
 }
 
-// How many entries must move to sort `order`: its length less its longest increasing run.
-int Displaced(const std::vector<int>& order) {
-    std::vector<int> tails;
-    for (const int value : order) {
-        const auto place = std::lower_bound(tails.begin(), tails.end(), value);
-        if (place == tails.end()) {
-            tails.push_back(value);
-        } else {
-            *place = value;
-        }
-    }
-    return static_cast<int>(order.size() - tails.size());
+std::size_t CountedSlots(std::size_t places) {
+    return std::min(places, static_cast<std::size_t>(kSlots));
 }
 
 }  // namespace
 
 ReadingScore& ReadingScore::operator+=(const ReadingScore& other) {
     tables += other.tables;
+    tablesWhole += other.tablesWhole;
     cards += other.cards;
-    readWhole += other.readWhole;
+    wholeInSlot += other.wholeInSlot;
     valuesEmpty += other.valuesEmpty;
     valuesWrong += other.valuesWrong;
+    inAnotherSlot += other.inAnotherSlot;
     missed += other.missed;
     extra += other.extra;
-    outOfOrder += other.outOfOrder;
     return *this;
+}
+
+bool NothingRead(const vision::CardRead& place) {
+    return std::all_of(place.values.begin(), place.values.end(),
+                       [](int value) { return value == vision::kNotSure; });
 }
 
 std::vector<int> PairReadCards(const std::vector<DrawnCard>& drawn,
                                const std::vector<vision::CardRead>& read) {
     std::vector<std::tuple<double, std::size_t, std::size_t>> pairs;
-    for (std::size_t d = 0; d < drawn.size(); ++d) {
-        for (std::size_t r = 0; r < read.size(); ++r) {
+    for (std::size_t r = 0; r < CountedSlots(read.size()); ++r) {
+        if (NothingRead(read[r])) {
+            continue;
+        }
+        for (std::size_t d = 0; d < drawn.size(); ++d) {
             const double overlap = Overlap(drawn[d].where, read[r].where);
             if (overlap >= kLeastOverlap) {
                 pairs.emplace_back(overlap, d, r);
             }
         }
     }
-    std::sort(pairs.begin(), pairs.end(),
-              [](const auto& a, const auto& b) { return std::get<0>(a) > std::get<0>(b); });
+    // Stable: equal overlaps pair in slot order, the same on every standard library.
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& a, const auto& b) { return std::get<0>(a) > std::get<0>(b); });
     std::vector<int> drawnOf(read.size(), kNoCard);
     std::vector<bool> drawnTaken(drawn.size(), false);
     for (const auto& [overlap, d, r] : pairs) {
@@ -78,15 +78,20 @@ ReadingScore ScoreReading(const std::vector<DrawnCard>& drawn,
     const std::vector<int> drawnOf = PairReadCards(drawn, read);
     ReadingScore score;
     score.tables = 1;
-    score.cards = static_cast<int>(drawn.size());
-    std::vector<int> order;
-    for (std::size_t r = 0; r < read.size(); ++r) {
-        if (drawnOf[r] == kNoCard) {
-            ++score.extra;
+    score.cards = static_cast<int>(CountedSlots(drawn.size()));
+    std::vector<bool> found(drawn.size(), false);
+    for (std::size_t r = 0; r < CountedSlots(read.size()); ++r) {
+        const int d = drawnOf[r];
+        if (d == kNoCard) {
+            score.extra += NothingRead(read[r]) ? 0 : 1;
             continue;
         }
-        order.push_back(drawnOf[r]);
-        const auto& truth = drawn[static_cast<std::size_t>(drawnOf[r])].values;
+        found[static_cast<std::size_t>(d)] = true;
+        if (d != static_cast<int>(r)) {
+            ++score.inAnotherSlot;
+            continue;
+        }
+        const auto& truth = drawn[r].values;
         bool whole = true;
         for (std::size_t attribute = 0; attribute < truth.size(); ++attribute) {
             const int value = read[r].values[attribute];
@@ -98,10 +103,10 @@ ReadingScore ScoreReading(const std::vector<DrawnCard>& drawn,
                 whole = false;
             }
         }
-        score.readWhole += whole ? 1 : 0;
+        score.wholeInSlot += whole ? 1 : 0;
     }
-    score.missed = score.cards - static_cast<int>(order.size());
-    score.outOfOrder = Displaced(order);
+    score.missed = static_cast<int>(std::count(found.begin(), found.begin() + score.cards, false));
+    score.tablesWhole = score.wholeInSlot == score.cards && score.extra == 0 ? 1 : 0;
     return score;
 }
 
