@@ -3,7 +3,7 @@
 """Reads a folder of pictures of tables with readcards and scores each place against the truth.
 
   scorereading.py DIR [--reader PATH] [--faults DIR] [--jobs N] [--least-whole SHARE]
-                  [--least-tables-whole SHARE] [--allow-other-slots] [--allow-extra]
+                  [--least-tables-whole SHARE]
 
 Beside each picture (PNG or JPEG) lies its truth, a JSON file of the same base name: the style,
 the seed and the table's cards in the order of their places ("cards": each with its "box"
@@ -16,10 +16,9 @@ its own slot's card, its values are compared; paired with another slot's card, i
 another slot; paired with none, an extra card. A place with no value read is a place left
 empty. A card of slots 1..12 that is neither in its own place nor in another is missed.
 
-Exits with 1 on a wrong value, a card in another slot (unless --allow-other-slots), an extra
-card (unless --allow-extra), a picture the reader gave no answer for, or when fewer than SHARE
-of the cards are whole in their slot (--least-whole, default 0.95) or of the tables read whole
-(--least-tables-whole, default 0).
+Exits with 1 on a wrong value, a card in another slot, an extra card, a picture the reader gave
+no answer for, or when fewer than SHARE of the cards are whole in their slot (--least-whole,
+default 0.95) or of the tables read whole (--least-tables-whole, default 0).
 """
 import argparse
 import glob
@@ -206,10 +205,6 @@ def main():
     ap.add_argument("--faults", help="copy the pictures with a fault (and their truth) here")
     ap.add_argument("--least-whole", type=float, default=0.95)
     ap.add_argument("--least-tables-whole", type=float, default=0.0)
-    ap.add_argument("--allow-other-slots", action="store_true",
-                    help="do not fail on cards read in another card's slot")
-    ap.add_argument("--allow-extra", action="store_true",
-                    help="do not fail on cards read where no card lies")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     ap.add_argument("--batch", type=int, default=25)
     a = ap.parse_args()
@@ -260,9 +255,8 @@ def main():
             shutil.copy(os.path.splitext(path)[0] + ".json", a.faults)
         print(f"{len(faulty)} pictures with a fault copied to {a.faults}")
     failed = []
-    for key, allowed in (("wrong", False), ("other_slot", a.allow_other_slots),
-                         ("extra", a.allow_extra), ("no_answer", False)):
-        if total[key] and not allowed:
+    for key in ("wrong", "other_slot", "extra", "no_answer"):
+        if total[key]:
             failed.append(f"{total[key]} {key.replace('_', ' ')}")
     if total["whole"] < a.least_whole * total["cards"]:
         failed.append(f"cards whole below {a.least_whole}")
