@@ -10,6 +10,8 @@ namespace {
 // Cards whose middles lie within this share of a card's extent of each other share a row (or a
 // column); the cards of neighbouring rows lie at least a card's extent apart.
 constexpr double kSameLine = 0.5;
+// Cards of neighbouring rows (or columns) lie at least nearly a card's extent apart.
+constexpr double kLeastPitch = 0.9;
 // The rows (and the columns) of a table lie a whole number of pitches apart, each within this
 // share of a pitch; a missed row or column leaves a gap of two.
 constexpr double kPitchTolerance = 0.15;
@@ -52,52 +54,66 @@ std::vector<Line> LinesOf(std::vector<double> middles, double extent) {
     return lines;
 }
 
-double MedianGap(const std::vector<Line>& lines) {
-    std::vector<double> gaps;
+// The grid's pitch: the narrowest gap between lines that cards of this extent can lie apart
+// (two cards do not overlap), or 0 when there is none.
+double Pitch(const std::vector<Line>& lines, double extent) {
+    double pitch = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        gaps.push_back(lines[i].middle - lines[i - 1].middle);
+        const double gap = lines[i].middle - lines[i - 1].middle;
+        if (gap >= kLeastPitch * extent && (pitch == 0 || gap < pitch)) {
+            pitch = gap;
+        }
     }
-    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2),
-                     gaps.end());
-    return gaps[gaps.size() / 2];
+    return pitch;
 }
 
 // How many pitches a gap spans, or 0 when it spans no whole number of them.
 int Pitches(double gap, double pitch) {
+    if (pitch <= 0) {
+        return 0;
+    }
     const double pitches = gap / pitch;
     const int whole = static_cast<int>(std::lround(pitches));
     return whole >= 1 && std::abs(pitches - whole) <= kPitchTolerance ? whole : 0;
 }
 
 // The middles of the grid's rows (or columns), a missed one put back, or nothing when the
-// lines lie at no even pitch. A line at either end off the pitch, held by fewer cards than
-// the others, lies off the table (a card of another kind beside it) and is left out.
-std::optional<std::vector<double>> EvenLines(std::vector<Line> lines) {
-    while (lines.size() >= 3) {
-        const double pitch = MedianGap(lines);
-        const auto fewest = [&](std::size_t end) {
-            return std::all_of(lines.begin(), lines.end(), [&](const Line& line) {
-                return &line == &lines[end] || line.cards > lines[end].cards;
-            });
-        };
-        if (Pitches(lines[1].middle - lines[0].middle, pitch) == 0 && fewest(0)) {
-            lines.erase(lines.begin());
-        } else if (Pitches(lines.back().middle - lines[lines.size() - 2].middle, pitch) == 0 &&
-                   fewest(lines.size() - 1)) {
-            lines.pop_back();
-        } else {
+// lines lie at no even pitch. A line off the pitch that fewer cards hold than the table's usual
+// line lies off the table (a card of another kind beside it) and is left out.
+std::optional<std::vector<double>> EvenLines(std::vector<Line> lines, double extent) {
+    while (lines.size() >= 2) {
+        const double pitch = Pitch(lines, extent);
+        std::optional<std::size_t> offPitch;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (Pitches(lines[i].middle - lines[i - 1].middle, pitch) == 0) {
+                for (const std::size_t line : {i - 1, i}) {
+                    if (!offPitch || lines[line].cards < lines[*offPitch].cards) {
+                        offPitch = line;
+                    }
+                }
+            }
+        }
+        if (!offPitch) {
             break;
         }
+        std::vector<int> cards;
+        for (const Line& line : lines) {
+            cards.push_back(line.cards);
+        }
+        std::nth_element(cards.begin(),
+                         cards.begin() + static_cast<std::ptrdiff_t>(cards.size() / 2),
+                         cards.end());
+        if (lines[*offPitch].cards >= cards[cards.size() / 2]) {
+            return std::nullopt;
+        }
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*offPitch));
     }
     std::vector<double> middles = {lines.front().middle};
     if (lines.size() >= 2) {
-        const double pitch = MedianGap(lines);
+        const double pitch = Pitch(lines, extent);
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const double gap = lines[i].middle - lines[i - 1].middle;
             const int pitches = Pitches(gap, pitch);
-            if (pitches == 0) {
-                return std::nullopt;
-            }
             for (int missed = 1; missed < pitches; ++missed) {
                 middles.push_back(lines[i - 1].middle + gap * missed / pitches);
             }
@@ -140,8 +156,8 @@ std::optional<std::vector<GridPlace>> TableGrid(const std::vector<cv::Rect>& car
     }
     int width = Median(widths);
     int height = Median(heights);
-    const auto rows = EvenLines(LinesOf(middlesY, height));
-    const auto columns = EvenLines(LinesOf(middlesX, width));
+    const auto rows = EvenLines(LinesOf(middlesY, height), height);
+    const auto columns = EvenLines(LinesOf(middlesX, width), width);
     if (!rows || !columns || rows->size() * columns->size() > kMostPlaces) {
         return std::nullopt;
     }
