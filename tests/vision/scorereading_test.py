@@ -18,7 +18,7 @@ def table(n):
 
 
 def read_as(truth, slots, **changes):
-    """The places the reader gives: place k holds the card of truth slot slots[k-1] (None: empty)."""
+    """The places the reader gives: place k holds the card of slot slots[k-1] (None: empty)."""
     places = []
     for k, slot in enumerate(slots, 1):
         if slot is None:

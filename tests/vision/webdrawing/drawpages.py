@@ -32,6 +32,8 @@ COLOURS = ("red", "green", "purple")
 SHAPES = ("oval", "diamond", "wave")
 FILLS = ("open", "shaded", "solid")
 SCALES = (1, 1.25, 1.5, 2)
+# A card as the indices of its count, colour, shape and fill.
+ALL_CARDS = [(n, c, s, f) for n in range(3) for c in range(3) for s in range(3) for f in range(3)]
 FONTS = '"DejaVu Sans", "Liberation Sans", sans-serif'
 
 # Inks as web palettes have them: (red, green, the third colour).
@@ -131,7 +133,8 @@ def card_svg(card, width, height, look, pid, stroke):
         turn = " rotate(90)" if lying else ""
         figures.append(f'<path transform="translate({x:.2f},{y:.2f}){turn}" d="{path}" {paint} '
                        f'stroke="{ink}" stroke-width="{stroke:.2f}" stroke-linejoin="{join}"/>')
-    return (f'<svg width="{width:.2f}" height="{height:.2f}" viewBox="0 0 {width:.2f} {height:.2f}">'
+    size = f'width="{width:.2f}" height="{height:.2f}"'
+    return (f'<svg {size} viewBox="0 0 {width:.2f} {height:.2f}">'
             f'{defs}{"".join(figures)}</svg>')
 
 
@@ -178,7 +181,6 @@ def base_look(rng):
         "aspect": rng.uniform(0.62, 0.72),
         "gap_rel": rng.uniform(0.08, 0.25),
         "palette": dict(zip(range(3), palette)),
-        "palette_name": "",
         "stroke": rng.choice((1.5, 2, 2.5, 3)),
         "shade": pick_shade(rng, ("stripes", "stripes", "hatch", "tint")),
         "figure_length": rng.uniform(0.62, 0.76),
@@ -201,16 +203,13 @@ def base_look(rng):
 
 
 def set_palette(look, rng, names):
-    name = rng.choice(names)
-    look["palette"] = dict(zip(range(3), PALETTES[name]))
-    look["palette_name"] = name
+    look["palette"] = dict(zip(range(3), PALETTES[rng.choice(names)]))
 
 
 def style_plain_border(look, rng):
     look["page"] = rng.choice(("#ffffff", "#f4f4f4", "#eef1f5"))
-    look["card"] = card_skin("#ffffff", rng.choice((1, 1, 2)), rng.choice(("#bbbbbb", "#d0d0d0",
-                                                                          "#999999")),
-                             rng.choice((4, 8, 12)))
+    border = rng.choice(("#bbbbbb", "#d0d0d0", "#999999"))
+    look["card"] = card_skin("#ffffff", rng.choice((1, 1, 2)), border, rng.choice((4, 8, 12)))
 
 
 def style_soft_shadow(look, rng):
@@ -351,9 +350,6 @@ def found_sets(rng, taken, n):
     return sets
 
 
-ALL_CARDS = [(n, c, s, f) for n in range(3) for c in range(3) for s in range(3) for f in range(3)]
-
-
 def button(x, y, text, look):
     return (f'<div class="button" style="left:{x}px;top:{y}px;background:{look["accent"]}">'
             f'{escape(text)}</div>')
@@ -368,7 +364,7 @@ def build_page(style, seed):
     rows, cols = look["grid"]
     cards = rng.sample(ALL_CARDS, rows * cols)
 
-    card_h = round(look["card_height_px"] / scale)   # the card's height on the screen
+    card_h = round(look["card_height_px"] / scale)   # in CSS pixels
     if look["lying"]:
         height, width = card_h, round(card_h / look["aspect"])
     else:
@@ -390,18 +386,19 @@ def build_page(style, seed):
         r, c = divmod(k, cols)
         x, y = x0 + c * (width + gap), y0 + r * (height + gap)
         body.append(card_div(card, x, y, width, height, look, f"s{k}"))
+        left, top = round(x * scale), round(y * scale)
         truth_cards.append({
-            "box": [round(x * scale), round(y * scale), round((x + width) * scale) - round(x * scale),
-                    round((y + height) * scale) - round(y * scale)],
+            "box": [left, top, round((x + width) * scale) - left,
+                    round((y + height) * scale) - top],
             "count": COUNTS[card[0]], "colour": COLOURS[card[1]], "shape": SHAPES[card[2]],
             "fill": FILLS[card[3]],
         })
 
     page_w = x0 + table_w + pad + margin
     page_h = y0 + table_h + pad + margin + 28
+    note = rng.choice(("Kaarten over: 69", "Sets gevonden: 1", "Zoek een set van drie kaarten."))
     body.append(f'<div class="text" style="left:{margin}px;top:{y0 + table_h + pad + 8}px">'
-                f'{escape(rng.choice(("Kaarten over: 69", "Sets gevonden: 1", "Zoek een set van drie kaarten.")))}'
-                f'</div>')
+                f'{escape(note)}</div>')
     if look["header"]:
         body.append(f'<div class="title" style="left:{margin}px;top:{margin}px">'
                     f'{escape(rng.choice(("Sets zoeken", "Set!", "Drie kaarten")))}</div>')
@@ -414,7 +411,8 @@ def build_page(style, seed):
         small_h = max(24, round(height * rng.uniform(0.35, 0.45)))
         small_w = round(small_h * width / height)
         panel_x = x0 + table_w + pad + max(40, gap * 3)
-        body.append(f'<div class="text" style="left:{panel_x}px;top:{y0 - 4}px">Gevonden sets</div>')
+        body.append(f'<div class="text" style="left:{panel_x}px;top:{y0 - 4}px">'
+                    f'Gevonden sets</div>')
         sets = found_sets(rng, set(cards), rng.randint(1, 3))
         for i, found in enumerate(sets):
             for j, card in enumerate(found):
@@ -471,12 +469,14 @@ def render(chromium, html_path, png_path, size, scale):
                f"--window-size={size[0]},{size[1]}", f"--force-device-scale-factor={scale}",
                "--hide-scrollbars", "--disable-gpu", "--disable-quic", "--no-first-run",
                "--disable-background-networking", "--disable-component-update", "--disable-sync",
-               "--disable-extensions", "--mute-audio", f"--user-data-dir={profile}"]
+               "--disable-extensions", "--mute-audio", f"--user-data-dir={profile}",
+               # The pages hold all they show; any fetch at all goes to a closed port.
+               "--proxy-server=http://127.0.0.1:9"]
     if os.geteuid() == 0:
         command.append("--no-sandbox")      # Chromium's sandbox refuses to run as root
     command.append("file://" + os.path.abspath(html_path))
     try:
-        for attempt in range(2):
+        for _ in range(2):
             if os.path.exists(png_path):
                 os.remove(png_path)
             try:
@@ -507,7 +507,6 @@ def draw_one(chromium, out, style, seed):
         os.remove(png)
     with open(base + ".json", "w", encoding="utf-8") as f:
         json.dump(truth, f, indent=1)
-    return base
 
 
 def main():
