@@ -102,22 +102,20 @@ TablePicture::TablePicture(const QImage& picture, const std::vector<TablePlace>&
                               (boxPixels.height() - target.height()) / 2);
     origin_ = QPointF(originPixels) / pixelRatio;
 
+    // A point of the picture in the box's window pixels.
     const double scaleX = double(target.width()) / region.width();
     const double scaleY = double(target.height()) / region.height();
-    auto toBox = [&](int x, int y) {
-        return QPoint(static_cast<int>(
-                          std::lround((originPixels.x() + (x - region.x()) * scaleX) / pixelRatio)),
-                      static_cast<int>(std::lround((originPixels.y() + (y - region.y()) * scaleY) /
-                                                   pixelRatio)));
+    auto toBox = [&](QPoint point) {
+        const QPointF inPixels(originPixels.x() + (point.x() - region.x()) * scaleX,
+                               originPixels.y() + (point.y() - region.y()) * scaleY);
+        return (inPixels / pixelRatio).toPoint();
     };
     for (const TablePlace& place : places) {
         const QRect where = PictureBox(place, picture.size());
-        const QRect inBox =
-            where.isEmpty()
-                ? QRect()
-                : QRect(toBox(where.left(), where.top()),
-                        toBox(where.left() + where.width(), where.top() + where.height()) -
-                            QPoint(1, 1));
+        const QRect inBox = where.isEmpty()
+                                ? QRect()
+                                : QRect(toBox(where.topLeft()),
+                                        toBox(where.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
         places_.push_back({inBox, place.read});
     }
 }
