@@ -69,6 +69,11 @@ QFont LayoutFont(const char* family, int pixelHeight) {
             QFont font(QString::fromLatin1(face.family));
             font.setPixelSize(pixelHeight);
             font.setLetterSpacing(QFont::PercentageSpacing, face.spacingPercent);
+            // Hinted vertically only, the text is laid out in the font's own advances
+            // everywhere: on Windows by DirectWrite, as by FreeType on Linux. GDI's whole-pixel
+            // advances, which Windows takes at 100 % otherwise, set the letters unevenly once
+            // the spacing is narrowed.
+            font.setHintingPreference(QFont::PreferVerticalHinting);
             return font;
         }
     }
