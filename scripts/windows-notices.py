@@ -16,6 +16,8 @@ where it came from:
     for any other, the licence files it installed;
   - files of a Debian package (the mingw-w64 run time and winpthreads, GCC's libstdc++ and
     libgcc, zlib for mingw): that package's copyright file as Debian ships it.
+Files that our own resource objects embed (the fonts, Qt's Dutch texts) count as linked too,
+read from the resource list (.qrc) each was compiled from, and get the licence of their package.
 A file that fits none of them stops the script: it has no known licence. The full texts of the
 licences that Debian's copyright files refer to (/usr/share/common-licenses) come at the end.
 """
@@ -27,12 +29,15 @@ import shutil
 import subprocess
 import sys
 import textwrap
+import xml.etree.ElementTree
 from pathlib import Path
 
 REPOSITORY = Path(__file__).resolve().parent.parent
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "sethulp"
 QT_PARAGRAPH = REPOSITORY / "resources/windows/qt-lgpl.txt"
 RULE = "=" * 76
+# An object that rcc made from a resource list: <folder>/CMakeFiles/<target>.dir/.rcc/qrc_<name>.
+RESOURCE_OBJECT = re.compile(r"^(.*)/CMakeFiles/[^/]+\.dir/(?:\./)?\.rcc/qrc_([^/]+)\.cpp\.obj$")
 # Qt generates some of its sources from data whose attribution names the data file.
 GENERATED_FROM = {"webgradients.css": ["webgradients.cpp"]}
 SOURCE_SUFFIXES = (".c", ".cc", ".cpp", ".inc", ".macros")
@@ -67,7 +72,28 @@ def linked_files(map_path):
         found = re.match(r"^LOAD (\S+)$", line)
         if found and not found.group(1).endswith(".a"):
             files[found.group(1)]
+    for path in list(files):
+        for embedded in embedded_files(map_path, path):
+            files[embedded]
     return files
+
+
+def embedded_files(map_path, object_path):
+    """The files outside this repository that one of our own resource objects embeds, as the
+    resource list it was compiled from names them; none for any other object."""
+    found = RESOURCE_OBJECT.match(object_path)
+    if not found or os.path.isabs(object_path):
+        return []
+    # The link ran in the build folder, which holds the map's folder.
+    build = next((folder for folder in Path(map_path).resolve().parents
+                  if (folder / found.group(1)).is_dir()), None)
+    resource_list = build / found.group(1) / ".rcc" / f"{found.group(2)}.qrc" if build else None
+    if resource_list is None or not resource_list.is_file():
+        sys.exit(f"windows-notices: no resource list for {object_path}, so no licence for what "
+                 "it embeds")
+    names = (entry.text.strip() for entry in xml.etree.ElementTree.parse(resource_list).iter("file"))
+    return [name for name in names
+            if os.path.isabs(name) and REPOSITORY not in Path(name).resolve().parents]
 
 
 def binary_name(map_path):
