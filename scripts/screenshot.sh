@@ -3,9 +3,9 @@
 # Starts the program on a virtual X display, uses it with the keyboard as a person would
 # (enters card 1 by hand, deals, checks), and saves a picture of the main window.
 # Usage: scripts/screenshot.sh OUTPUT.png [SCALE]
-#        scripts/screenshot.sh --windows OUTPUT.png
+#        scripts/screenshot.sh --windows OUTPUT.png [SCALE]
 #   SCALE (default 1) is handed to Qt as QT_SCALE_FACTOR. --windows takes the Windows program
-#   (scripts/build-windows.sh) under Wine instead.
+#   (scripts/build-windows.sh) under Wine instead, at SCALE set as Windows' display scaling.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=false
@@ -17,6 +17,9 @@ scripts/setup.sh xvfb imagemagick xdotool
 source scripts/virtual-display.sh 3840x2160
 if $windows; then
     source scripts/wine-prefix.sh
+    logpixels=$(awk -v scale="$scale" 'BEGIN { print int(96 * scale + 0.5) }')
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$logpixels" /f >/dev/null
+    wineserver -w
     wine build-windows/app/sethulp.exe &
 else
     scripts/require-build.sh

@@ -68,6 +68,41 @@ echo "start /min: the window starts minimised"
 wineserver -k
 wineserver -w
 
+# Windows' display scaling at 100, 125, 150 and 200 %, set as its control panel sets it
+# (LogPixels): with the real Windows platform and its own style every caption of the main window
+# fits its control (the caption check, at the scale it says it ran at), and a screenshot of the
+# real program at each scale goes to build-windows/scaling/ to be looked at. On a display of its
+# own, large enough for the window at 200 %.
+scaling=build-windows/scaling
+rm -rf "$scaling"
+mkdir "$scaling"
+(
+    source scripts/virtual-display.sh 3840x2400
+    for dpi in 96 120 144 192; do
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+        wineserver -w
+        scale=$(awk -v dpi="$dpi" 'BEGIN { print dpi / 96 }')
+        report=$scaling/captionfit-$dpi.txt
+        wine build-windows/tests/gui/captionfit_test.exe -o "Z:$PWD/$report,txt" >/dev/null 2>&1 ||
+            { cat "$report"; echo "LogPixels $dpi: captions that do not fit (above)"; exit 1; }
+        # (Qt Test writes Windows' line ends there.)
+        grep -q "device pixel ratio $scale[[:space:]]*\$" "$report" ||
+            { cat "$report"; echo "LogPixels $dpi did not scale the window by $scale"; exit 1; }
+        wine build-windows/app/sethulp.exe >/dev/null 2>&1 &
+        program=$!
+        window=$(find_window)
+        [[ -n "$window" ]] || { echo "LogPixels $dpi: no window titled Set"; exit 1; }
+        sleep 2
+        import -window "$window" "$scaling/window-$dpi.png"
+        kill "$program" 2>/dev/null || true
+        wineserver -k
+        wineserver -w
+        echo "LogPixels $dpi (scale $scale): every caption fits; screenshot $scaling/window-$dpi.png"
+    done
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
+    wineserver -w
+)
+
 # A drawn screenshot of a window with a table of 12 cards on the clipboard, as a screenshot tool
 # puts it there: Wine hands the X clipboard's PNG to the program as Windows' "PNG" format. Ctrl+V
 # in the real program loads the reader module beside it and fills the card table's 48 value
