@@ -355,6 +355,11 @@ def button(x, y, text, look):
             f'{escape(text)}</div>')
 
 
+def device_pixel(css, scale):
+    """Where Chromium puts an edge at css pixels: on the nearest device pixel, halves upwards."""
+    return math.floor(css * scale + 0.5)
+
+
 def build_page(style, seed):
     """The page's HTML, its size in CSS pixels, the scale to render it at and the truth."""
     rng = random.Random(f"{style}:{seed}")
@@ -386,10 +391,10 @@ def build_page(style, seed):
         r, c = divmod(k, cols)
         x, y = x0 + c * (width + gap), y0 + r * (height + gap)
         body.append(card_div(card, x, y, width, height, look, f"s{k}"))
-        left, top = round(x * scale), round(y * scale)
+        left, top = device_pixel(x, scale), device_pixel(y, scale)
         truth_cards.append({
-            "box": [left, top, round((x + width) * scale) - left,
-                    round((y + height) * scale) - top],
+            "box": [left, top, device_pixel(x + width, scale) - left,
+                    device_pixel(y + height, scale) - top],
             "count": COUNTS[card[0]], "colour": COLOURS[card[1]], "shape": SHAPES[card[2]],
             "fill": FILLS[card[3]],
         })
