@@ -77,8 +77,8 @@ std::string CardList(std::span<const int> cards) {
 }
 
 std::string TablePictureName(int places, std::span<const int> outlined) {
-    const std::string name =
-        "Geplakte afbeelding met " + std::to_string(places) + " kaarten, genummerd als in de tabel";
+    const std::string name = "Geplakte afbeelding met " + std::to_string(places) +
+                             (places == 1 ? " kaart" : " kaarten") + ", genummerd als in de tabel";
     return outlined.empty() ? name : name + "; " + CardList(outlined) + " omlijnd";
 }
 

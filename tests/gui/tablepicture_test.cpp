@@ -157,6 +157,8 @@ class TablePictureTest : public QObject {
     void pasteShowsTheTableNumbered_data();
     void pasteShowsTheTableNumbered();
     void placesNotReadAreMarked();
+    void nameSaysHowManyCards_data();
+    void nameSaysHowManyCards();
     void choosingASetOutlinesItsThreeCards_data();
     void choosingASetOutlinesItsThreeCards();
     void columnWithoutASetOutlinesNothing();
@@ -263,6 +265,24 @@ void TablePictureTest::placesNotReadAreMarked() {
     }
     QCOMPARE(MessageText(Form1()),
              QStringLiteral("10 van de 12 kaarten gelezen; kaart 7 en 11 niet"));
+}
+
+void TablePictureTest::nameSaysHowManyCards_data() {
+    QTest::addColumn<QString>("cards");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("one") << "1roo"
+                         << "Geplakte afbeelding met 1 kaart, genummerd als in de tabel";
+    QTest::addRow("five, one of them not read")
+        << "1roo 2grh ???? 1goh 2bro"
+        << "Geplakte afbeelding met 5 kaarten, genummerd als in de tabel";
+}
+
+void TablePictureTest::nameSaysHowManyCards() {
+    QFETCH(QString, cards);
+    QFETCH(QString, name);
+    const DrawnPage page = PageOfTwelve(false);
+    Paste(page.picture, Places(cards, page.cards));
+    QCOMPARE(NameOf(PictureBox(Form1())), name);
 }
 
 void TablePictureTest::choosingASetOutlinesItsThreeCards_data() {
