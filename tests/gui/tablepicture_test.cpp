@@ -210,7 +210,6 @@ void TablePictureTest::pasteShowsTheTableNumbered_data() {
 void TablePictureTest::pasteShowsTheTableNumbered() {
     QFETCH(bool, dark);
     const DrawnPage page = PageOfTwelve(dark);
-    const QString nameBefore = NameOf(PictureBox(Form1()));
     Paste(page.picture, Places(kTwelve, page.cards));
 
     const QImage shown = Shown(Form1());
@@ -237,7 +236,6 @@ void TablePictureTest::pasteShowsTheTableNumbered() {
             PixelsIn(shown, place.adjusted(place.width() / 2, place.height() / 2, 0, 0));
         QVERIFY2(CountOf(rest, kBadgeFill) == 0, qPrintable(where));
     }
-    QVERIFY(NameOf(PictureBox(Form1())) != nameBefore);
     QCOMPARE(NameOf(PictureBox(Form1())),
              QStringLiteral("Geplakte afbeelding met 12 kaarten, genummerd als in de tabel"));
     // No layout moves: the box keeps its place and size.
@@ -330,9 +328,7 @@ void TablePictureTest::choosingASetOutlinesItsThreeCards() {
     // The result table shows what it showed; the picture changed only by the outline.
     QCOMPARE(GridDump(results), texts);
     QVERIFY(shown != before);
-    const QString cards = set.size() == 3
-                              ? QStringLiteral("kaart %1, %2 en %3").arg(set[0], set[1], set[2])
-                              : QString();
+    const QString cards = QStringLiteral("kaart %1, %2 en %3").arg(set[0], set[1], set[2]);
     QCOMPARE(Form1().findChild<Announcer*>()->Text(),
              QStringLiteral("Set %1: ").arg(column + 1) + cards);
     QCOMPARE(
