@@ -3,7 +3,7 @@
 # Times the program from its start to its first shown window, against an empty Qt main window
 # and against one that shows a line of text (and so loads the fonts too), on a virtual X
 # display: RUNS starts of each, taken in turn, and their medians.
-# Usage: scripts/startup-time.sh [--windows] [RUNS]   (default 20)
+# Usage: scripts/startup-time.sh [--windows] [RUNS [BUILD]]   (default 20, build)
 #   --windows times the Windows programs (scripts/build-windows.sh) under Wine, each built the
 #   same way, with the same probe.
 set -euo pipefail
@@ -11,8 +11,9 @@ cd "$(dirname "$0")/.."
 windows=false
 [[ "${1:-}" == "--windows" ]] && windows=true && shift
 runs=${1:-20}
+build=${2:-build}
 scripts/setup.sh xvfb
-scripts/require-build.sh
+scripts/require-build.sh "$build"
 source scripts/virtual-display.sh 1920x1080
 if $windows; then
     source scripts/wine-prefix.sh
@@ -21,12 +22,12 @@ if $windows; then
     run_empty=(/usr/bin/wine build-windows/bench/emptywindow.exe)
     run_program=(/usr/bin/wine build-windows/app/sethulp.exe)
 else
-    run_empty=(build/bench/emptywindow)
-    run_program=(build/app/sethulp)
+    run_empty=("$build/bench/emptywindow")
+    run_program=("$build/app/sethulp")
 fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-probe=build/bench/startup_probe
+probe=$build/bench/startup_probe
 # One start of each first, so that all find the libraries and fonts in the page cache.
 "$probe" "${run_empty[@]}" >/dev/null
 "$probe" "${run_empty[@]}" --with-text >/dev/null
