@@ -586,6 +586,7 @@ void PicturePasteTest::generatedTablesReadEndToEnd() {
     QCOMPARE(grid.CellText(0, 12), QStringLiteral("12"));
     std::vector<vision::CardRead> shown(12);
     int whole = 0;
+    std::vector<int> notRead;
     for (int card = 1; card <= 12; ++card) {
         const auto& truth = table.cards[static_cast<std::size_t>(card - 1)].values;
         int entered = 0;
@@ -599,10 +600,14 @@ void PicturePasteTest::generatedTablesReadEndToEnd() {
             }
         }
         whole += entered == 4 ? 1 : 0;
+        // A place left empty keeps its row, and the message names it.
+        if (entered == 0) {
+            notRead.push_back(card);
+        }
     }
     QCOMPARE(Sorted(StateOf(Form1()).marks), Sorted(Expected(shown).marks));
-    CheckMessage(
-        QString::fromStdString(ReadingMessage(static_cast<int>(table.cards.size()), whole)));
+    CheckMessage(QString::fromStdString(
+        ReadingMessage(static_cast<int>(table.cards.size()), whole, notRead)));
 }
 
 }  // namespace sethulp::test
