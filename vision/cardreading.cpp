@@ -251,13 +251,29 @@ void AddCardsByFigures(const cv::Mat& bgra, std::vector<FoundCard>& cards) {
                                });
         });
     });
+    const auto figureLengthOf = [](const FoundCard& card) {
+        return cvRound(card.reading.figures->figures.front().length);
+    };
+    // The table's cards are the largest: cards found by their white whose figures are smaller
+    // than those of the groups are of another kind (a panel of sets found, whose cards have
+    // borders where the table's have none).
+    if (!groups.empty()) {
+        std::vector<int> groupLengths;
+        for (const FigureGroup& group : groups) {
+            groupLengths.push_back(cvRound(group.figureLength));
+        }
+        const int groupLength = MedianOf(groupLengths);
+        std::erase_if(cards, [&](const FoundCard& card) {
+            return figureLengthOf(card) < kSameSize * groupLength;
+        });
+    }
     std::vector<int> widths;
     std::vector<int> heights;
     std::vector<int> figureLengths;
     for (const FoundCard& card : cards) {
         widths.push_back(card.box.width);
         heights.push_back(card.box.height);
-        figureLengths.push_back(cvRound(card.reading.figures->figures.front().length));
+        figureLengths.push_back(figureLengthOf(card));
     }
     const bool sized = cards.size() >= kLeastCardsOfASize;
     const int figureLength = sized ? MedianOf(figureLengths) : 0;

@@ -80,6 +80,46 @@ std::optional<ShapeMeasures> CardShape(const CardFigures& card) {
     return mean;
 }
 
+// Whether the shapes fall into groups of at least two, each linked by shapes alike, that lie
+// unlike each other.
+bool SplitsInTwo(const std::vector<ShapeMeasures>& shapes) {
+    std::vector<int> group(shapes.size(), -1);
+    int groups = 0;
+    for (std::size_t first = 0; first < shapes.size(); ++first) {
+        if (group[first] >= 0) {
+            continue;
+        }
+        std::vector<std::size_t> linked = {first};
+        group[first] = groups;
+        while (!linked.empty()) {
+            const std::size_t at = linked.back();
+            linked.pop_back();
+            for (std::size_t other = 0; other < shapes.size(); ++other) {
+                if (group[other] < 0 && ShapeDistance(shapes[at], shapes[other]) <= kAlike) {
+                    group[other] = groups;
+                    linked.push_back(other);
+                }
+            }
+        }
+        ++groups;
+    }
+    std::vector<std::size_t> sizes(static_cast<std::size_t>(groups), 0);
+    for (const int g : group) {
+        ++sizes[static_cast<std::size_t>(g)];
+    }
+    for (std::size_t a = 0; a < shapes.size(); ++a) {
+        for (std::size_t b = 0; b < shapes.size(); ++b) {
+            const auto ga = static_cast<std::size_t>(group[a]);
+            const auto gb = static_cast<std::size_t>(group[b]);
+            if (ga != gb && sizes[ga] >= kLeastOfThird && sizes[gb] >= kLeastOfThird &&
+                ShapeDistance(shapes[a], shapes[b]) >= kUnlike) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 struct Ink {
     double hue;
     std::size_t place;
@@ -196,6 +236,24 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
             unsure.push_back({*shape, place});
         } else {
             read[static_cast<std::size_t>(value)].push_back(*shape);
+        }
+    }
+    // Cards read as one shape that form two groups, each of cards alike and the two unlike, show
+    // that the fixed measures took another shape for it on this table (small waves pass for
+    // diamonds): none of them is sure. JPEG spreads one shape's measures, but not into groups.
+    std::array<std::vector<std::size_t>, kShapes> readAt;
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        const int value = places[place].read.values[2];
+        if (value != kNotSure && places[place].figures && CardShape(*places[place].figures)) {
+            readAt[static_cast<std::size_t>(value)].push_back(place);
+        }
+    }
+    for (std::size_t value = 0; value < kShapes; ++value) {
+        if (SplitsInTwo(read[value])) {
+            for (const std::size_t place : readAt[value]) {
+                places[place].read.values[2] = kNotSure;
+            }
+            return;
         }
     }
     const auto nearest = [&](const ShapeMeasures& shape, std::size_t value) {
