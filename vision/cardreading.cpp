@@ -35,6 +35,9 @@ constexpr std::size_t kFarMore = 3;
 
 // A card's figures are at most 0.8 of its width long, so at most about 0.6 of its length.
 constexpr double kFigureAsLong = 0.8;
+// The share of the figure groups that cards found by their white must at least make up for
+// their white to tell the table's cards.
+constexpr double kLeastSeenByWhite = 0.5;
 // A table shows twelve cards, sometimes more.
 constexpr std::size_t kTableCards = 12;
 
@@ -275,7 +278,11 @@ void AddCardsByFigures(const cv::Mat& bgra, std::vector<FoundCard>& cards) {
         heights.push_back(card.box.height);
         figureLengths.push_back(figureLengthOf(card));
     }
-    const bool sized = cards.size() >= kLeastCardsOfASize;
+    // Where the white shows few of the table's cards, what it shows may be light regions around
+    // figures on a page of the cards' own colour, smaller than the cards: the figures tell the
+    // size of the others.
+    const bool sized = cards.size() >= kLeastCardsOfASize &&
+                       cards.size() >= kLeastSeenByWhite * static_cast<double>(groups.size());
     const int figureLength = sized ? MedianOf(figureLengths) : 0;
     const cv::Size size = sized ? cv::Size(MedianOf(widths), MedianOf(heights)) : cv::Size();
     const std::size_t foundByWhite = cards.size();

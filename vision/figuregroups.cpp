@@ -60,17 +60,30 @@ std::vector<Mark> MarksOf(const cv::Mat& bgra) {
         if (area < kLeastFigureArea) {
             continue;
         }
-        const cv::RotatedRect frame = cv::minAreaRect(outline);
-        const double length = std::max(frame.size.width, frame.size.height);
-        const double thickness = std::min(frame.size.width, frame.size.height);
+        // The axes from the second moments, which a diamond's diagonals are (its smallest
+        // rectangle lies along a side), and the extent along each.
+        const cv::Moments moments = cv::moments(outline);
+        const double angle = 0.5 * std::atan2(2 * moments.mu11, moments.mu20 - moments.mu02);
+        const cv::Point2d axis(std::cos(angle), std::sin(angle));
+        const cv::Point2d centre(moments.m10 / moments.m00, moments.m01 / moments.m00);
+        double along[2] = {0, 0};
+        double across[2] = {0, 0};
+        for (const cv::Point& point : outline) {
+            const cv::Point2d offset = cv::Point2d(point) - centre;
+            const double a = offset.dot(axis);
+            const double b = offset.x * -axis.y + offset.y * axis.x;
+            along[0] = std::min(along[0], a);
+            along[1] = std::max(along[1], a);
+            across[0] = std::min(across[0], b);
+            across[1] = std::max(across[1], b);
+        }
+        const double length = along[1] - along[0];
+        const double thickness = across[1] - across[0];
         if (thickness < kLeastThickness || length > kMostElongation * thickness ||
             area > kMostRectangleFill * length * thickness) {
             continue;
         }
-        const double angle =
-            (frame.size.width >= frame.size.height ? frame.angle : frame.angle + 90) * CV_PI / 180;
-        marks.push_back(
-            {frame.center, {std::cos(angle), std::sin(angle)}, length, thickness, area});
+        marks.push_back({centre, axis, length, thickness, area});
     }
     return marks;
 }
