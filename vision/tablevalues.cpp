@@ -50,6 +50,12 @@ bool InRange(double hue, const HueRange& range) {
 constexpr double kAlike = 0.05;
 constexpr double kUnlike = 0.12;
 constexpr std::size_t kLeastOfThird = 2;
+// Mirrored across their long axis, ovals and diamonds keep at least this share of themselves in
+// place on a table of clear figures (0.93 and more measured; only tiny blurred diamonds less),
+// waves at most the lower share (0.44 to 0.79).
+constexpr double kSymmetric = 0.9;
+constexpr double kBent = 0.8;
+constexpr std::ptrdiff_t kLeastOfAKind = 2;
 constexpr int kShapes = 3;
 
 double ShapeDistance(const ShapeMeasures& a, const ShapeMeasures& b) {
@@ -80,44 +86,14 @@ std::optional<ShapeMeasures> CardShape(const CardFigures& card) {
     return mean;
 }
 
-// Whether the shapes fall into groups of at least two, each linked by shapes alike, that lie
-// unlike each other.
-bool SplitsInTwo(const std::vector<ShapeMeasures>& shapes) {
-    std::vector<int> group(shapes.size(), -1);
-    int groups = 0;
-    for (std::size_t first = 0; first < shapes.size(); ++first) {
-        if (group[first] >= 0) {
-            continue;
-        }
-        std::vector<std::size_t> linked = {first};
-        group[first] = groups;
-        while (!linked.empty()) {
-            const std::size_t at = linked.back();
-            linked.pop_back();
-            for (std::size_t other = 0; other < shapes.size(); ++other) {
-                if (group[other] < 0 && ShapeDistance(shapes[at], shapes[other]) <= kAlike) {
-                    group[other] = groups;
-                    linked.push_back(other);
-                }
-            }
-        }
-        ++groups;
-    }
-    std::vector<std::size_t> sizes(static_cast<std::size_t>(groups), 0);
-    for (const int g : group) {
-        ++sizes[static_cast<std::size_t>(g)];
-    }
-    for (std::size_t a = 0; a < shapes.size(); ++a) {
-        for (std::size_t b = 0; b < shapes.size(); ++b) {
-            const auto ga = static_cast<std::size_t>(group[a]);
-            const auto gb = static_cast<std::size_t>(group[b]);
-            if (ga != gb && sizes[ga] >= kLeastOfThird && sizes[gb] >= kLeastOfThird &&
-                ShapeDistance(shapes[a], shapes[b]) >= kUnlike) {
-                return true;
-            }
-        }
-    }
-    return false;
+// Whether shapes read as one hold both figures symmetric about their long axis (ovals and
+// diamonds) and figures plainly not (waves), at least two of each.
+bool MixesSymmetry(const std::vector<ShapeMeasures>& shapes) {
+    const auto symmetric = std::count_if(
+        shapes.begin(), shapes.end(), [](const auto& shape) { return shape.mirror >= kSymmetric; });
+    const auto bent = std::count_if(shapes.begin(), shapes.end(),
+                                    [](const auto& shape) { return shape.mirror <= kBent; });
+    return symmetric >= kLeastOfAKind && bent >= kLeastOfAKind;
 }
 
 struct Ink {
@@ -238,9 +214,8 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
             read[static_cast<std::size_t>(value)].push_back(*shape);
         }
     }
-    // Cards read as one shape that form two groups, each of cards alike and the two unlike, show
-    // that the fixed measures took another shape for it on this table (small waves pass for
-    // diamonds): none of them is sure. JPEG spreads one shape's measures, but not into groups.
+    // Cards read as one shape, some symmetric and some bent, show that the fixed measures took
+    // another shape for it on this table (small waves pass for diamonds): none of them is sure.
     std::array<std::vector<std::size_t>, kShapes> readAt;
     for (std::size_t place = 0; place < places.size(); ++place) {
         const int value = places[place].read.values[2];
@@ -249,7 +224,7 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
         }
     }
     for (std::size_t value = 0; value < kShapes; ++value) {
-        if (SplitsInTwo(read[value])) {
+        if (MixesSymmetry(read[value])) {
             for (const std::size_t place : readAt[value]) {
                 places[place].read.values[2] = kNotSure;
             }
