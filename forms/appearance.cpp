@@ -40,8 +40,10 @@ constexpr std::array kFontFiles = {
 };
 
 // The base style's look, but a push button's caption may use the whole button inside its frame
-// (and the default button's extra frame), centred there as the platform's own buttons do: some
-// styles keep margins so wide that a 40 x 20 value button cuts "groen" and "blauw" at both ends.
+// (and the default button's extra frame), centred there as the platform's own buttons do. Fusion
+// and Windows give that room already (38 x 18 and 34 x 14 in a value button); the Windows
+// platform's own style takes the theme's content margins off as well where visual styles are on,
+// which can leave a 40 x 20 button too little room for "groen" and "blauw" in bold.
 class WholeCaptionStyle final : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
