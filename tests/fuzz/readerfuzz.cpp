@@ -4,7 +4,8 @@
 //
 // An input is a header of six bytes and then the pixels:
 //   width, height  two bytes each, little-endian: at least 1, and at most kMostPixels together
-//   padding        one byte: how many bytes lie between the end of a row and the next row
+//   padding        one signed byte: how many bytes lie between the end of a row and the next
+//                  row; below 0 the rows would overlap, which describes no picture
 //   capacity       one byte: how many cards the caller has room for
 //   pixels         blue, green, red and an ignored byte each, row by row; repeated from the
 //                  start when they run out, so that any input gives a whole picture
@@ -12,8 +13,9 @@
 //
 // Besides what the sanitizers catch, an input fails when the reader writes the caller's pixels
 // or reads past them (the picture lies read-only against a page that may not be touched), writes
-// past the room it was given, or returns what it cannot have read: a value outside 0..2 and
-// not-sure, or a card's box outside the picture.
+// past the room it was given, reads arguments that describe no picture instead of refusing
+// them, or returns what it cannot have read: a value outside 0..2 and not-sure, or a card's box
+// outside the picture.
 #include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -46,11 +48,8 @@ SethulpReadCardsFunction readCards = nullptr;
 // OpenCV's own code, which the sanitizers do not see into.
 class GuardedPicture {
   public:
-    GuardedPicture(const std::uint8_t* pixels, std::size_t pixelBytes, int width, int height,
-                   std::ptrdiff_t bytesPerLine)
-        : page_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
-        size_ = static_cast<std::size_t>(height - 1) * static_cast<std::size_t>(bytesPerLine) +
-                4 * static_cast<std::size_t>(width);
+    GuardedPicture(const std::uint8_t* pixels, std::size_t pixelBytes, std::size_t size)
+        : page_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))), size_(size) {
         dataPages_ = (size_ + page_ - 1) / page_ * page_;
         void* mapping = mmap(nullptr, dataPages_ + page_, PROT_READ | PROT_WRITE,
                              MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -75,7 +74,7 @@ class GuardedPicture {
 
   private:
     std::size_t page_;
-    std::size_t size_ = 0;
+    std::size_t size_;
     std::size_t dataPages_ = 0;
     std::uint8_t* mapping_ = nullptr;
     std::uint8_t* data_ = nullptr;
@@ -111,26 +110,31 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < kHeaderSize) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t dataSize) {
+    if (dataSize < kHeaderSize) {
         return -1;
     }
     const int width = data[0] | data[1] << 8;
     const int height = data[2] | data[3] << 8;
-    const int padding = data[4];
+    const int padding = static_cast<std::int8_t>(data[4]);
     const int capacity = data[5];
     if (width == 0 || height == 0 || static_cast<long>(width) * height > kMostPixels) {
         return -1;
     }
-    const std::ptrdiff_t bytesPerLine = std::ptrdiff_t{4} * width + padding;
-    const GuardedPicture picture(data + kHeaderSize, size - kHeaderSize, width, height,
-                                 bytesPerLine);
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * width;
+    const std::ptrdiff_t bytesPerLine = rowBytes + padding;
+    // Rows that would overlap the reader must refuse: it is given one row, and any read past
+    // that row faults.
+    const bool aPicture = padding >= 0;
+    const auto size =
+        static_cast<std::size_t>(aPicture ? (height - 1) * bytesPerLine + rowBytes : rowBytes);
+    const GuardedPicture picture(data + kHeaderSize, dataSize - kHeaderSize, size);
     // Exactly the room asked for, so that the address sanitizer sees a card written past it.
     std::vector<SethulpCard> cards(static_cast<std::size_t>(capacity));
     const int seen = readCards(picture.data(), width, height, bytesPerLine,
                                capacity == 0 ? nullptr : cards.data(), capacity);
-    if (seen < -1) {
-        Fail("a count below -1");
+    if (seen < -1 || (!aPicture && seen != -1)) {
+        Fail(aPicture ? "a count below -1" : "rows that overlap read as a picture");
     }
     for (int index = 0; index < std::min(seen, capacity); ++index) {
         CheckCard(cards[static_cast<std::size_t>(index)], width, height);
