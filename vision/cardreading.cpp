@@ -353,6 +353,14 @@ std::vector<PlaceReading> ReadAtPlaces(const cv::Mat& bgra, const std::vector<Fo
                                     ShortSide(card.box) >= kWholeCardWidth * ShortSide(place.box);
             if (!partOfCard) {
                 read.push_back(card.reading);
+                // A light region smaller than the place both ways is what the white showed of a
+                // card whose edge does not show (the page around its figures): the card is as
+                // large as its neighbours.
+                if (LongSide(card.box) < kWholeCardLength * LongSide(place.box) &&
+                    ShortSide(card.box) < kWholeCardLength * ShortSide(place.box)) {
+                    const cv::Rect& box = place.box;
+                    read.back().read.where = {box.x, box.y, box.width, box.height};
+                }
                 continue;
             }
         }

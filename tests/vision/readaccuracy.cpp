@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// readaccuracy [--tables N | --seed S] [--style NAME] [--save DIR] [--least-whole SHARE]
-//              [--least-tables-whole SHARE]
+// readaccuracy [--tables N [--first F] | --seed S] [--style NAME] [--save DIR]
+//              [--least-whole SHARE] [--least-tables-whole SHARE]
 //
-// Draws tables of every style (seeds 1..N, 8 unless told, or the one seed S), reads each
+// Draws tables of every style (seeds F..F+N-1, 1..8 unless told, or the one seed S: seeds that
+// were never looked at while the reader was changed measure it fairly), reads each
 // picture with the card reader and prints, per style and in total, how the reading compares
 // with the truth, slot by slot (readingscore.h). --save writes every picture whose reading was
 // not perfect into DIR with a text file of the truth and the reading. The exit status is 0 only
@@ -29,7 +30,8 @@ using sethulp::vision::CardRead;
 
 struct Options {
     int tables = 8;
-    int seed = 0;  // 0: seeds 1..tables
+    int seed = 0;  // 0: seeds first..first+tables-1
+    int first = 1;
     std::string style;
     QString saveDirectory;
     // Below 0: not asked for. With neither share asked for every table must be read whole.
@@ -44,6 +46,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         const bool hasValue = index + 1 < argc;
         if (std::strcmp(argv[index], "--tables") == 0 && hasValue) {
             options.tables = std::atoi(argv[++index]);
+        } else if (std::strcmp(argv[index], "--first") == 0 && hasValue) {
+            options.first = std::atoi(argv[++index]);
         } else if (std::strcmp(argv[index], "--seed") == 0 && hasValue) {
             options.seed = std::atoi(argv[++index]);
         } else if (std::strcmp(argv[index], "--style") == 0 && hasValue) {
@@ -58,8 +62,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             return false;
         }
     }
-    return options.tables >= 1 && options.seed >= 0 && options.leastWhole <= 1 &&
-           options.leastTablesWhole <= 1;
+    return options.tables >= 1 && options.seed >= 0 && options.first >= 1 &&
+           options.leastWhole <= 1 && options.leastTablesWhole <= 1;
 }
 
 // What was read, each place with the number of the drawn card it lies on.
@@ -131,7 +135,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fputs(
-            "usage: readaccuracy [--tables N | --seed S] [--style NAME] [--save DIR] "
+            "usage: readaccuracy [--tables N [--first F] | --seed S] [--style NAME] [--save DIR] "
             "[--least-whole SHARE] [--least-tables-whole SHARE]\n",
             stderr);
         return 2;
@@ -139,8 +143,8 @@ int main(int argc, char** argv) {
     // The toolkit is handed the program's name alone: it would take --style as its own.
     int toolkitArgc = 1;
     QGuiApplication application(toolkitArgc, argv);
-    const int firstSeed = options.seed > 0 ? options.seed : 1;
-    const int lastSeed = options.seed > 0 ? options.seed : options.tables;
+    const int firstSeed = options.seed > 0 ? options.seed : options.first;
+    const int lastSeed = options.seed > 0 ? options.seed : options.first + options.tables - 1;
 
     PrintHeading();
     ReadingScore total;
