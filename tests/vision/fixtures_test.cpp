@@ -277,6 +277,19 @@ class FixturesTest : public QObject {
         // were lost.
         QTest::newRow("joined neighbours") << "small-low-quality-jpeg-seed23"
                                            << "jpg" << 10 << 1;
+        // Tables drawn as web pages by a browser. Cards a shade off white on a white page, set
+        // off by a soft shadow alone: their white showed two of them, and the cards after a
+        // missed one moved up a slot; found by their figures in the grid, all are read.
+        QTest::newRow("soft shadows on white") << "web-soft-shadow-seed31"
+                                               << "jpg" << 12 << 0;
+        // Cards of the page's own colour, with neither border nor shadow: only their figures
+        // show them, and the light regions around the figures are no cards.
+        QTest::newRow("figures alone") << "web-figures-only-seed11"
+                                       << "jpg" << 10 << 0;
+        // Small waves, 30 pixels long, that the fixed measures take for diamonds: beside the
+        // table's real diamonds they are plainly another shape, so that shape is not sure.
+        QTest::newRow("small waves beside diamonds") << "web-fifteen-small-seed33"
+                                                     << "png" << 3 << 0;
     }
 
     void fixtureIsReadRight() {
@@ -292,11 +305,8 @@ class FixturesTest : public QObject {
         QCOMPARE(score.valuesWrong, 0);
         QVERIFY2(score.missed <= mostMissed, qPrintable(QString::number(score.missed)));
         QCOMPARE(score.extra, 0);
-        // A card missed may move those read after it into other slots; where none is missed,
-        // every card read is in its own.
-        if (mostMissed == 0) {
-            QCOMPARE(score.inAnotherSlot, 0);
-        }
+        // A card missed leaves its own slot empty: every card read is in its own.
+        QCOMPARE(score.inAnotherSlot, 0);
         // Only slots 1..12 count: of a table of 15, as many may fall short of whole as before.
         const int mostNotWhole = static_cast<int>(truth.size()) - leastWhole;
         QVERIFY2(score.cards - score.wholeInSlot <= mostNotWhole,
