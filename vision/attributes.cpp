@@ -24,10 +24,6 @@ constexpr double kMostAxisCosine = 0.35;
 constexpr double kMostNeighbourSpacing = 2.4;
 
 // Hue bands in degrees; the gaps between them (orange, cyan, pink) are not sure.
-struct HueBand {
-    double from;
-    double to;
-};
 constexpr std::array<HueBand, 3> kHueBands = {{{335.0, 22.0}, {75.0, 170.0}, {200.0, 318.0}}};
 // At least this share of the strong pixels in the bands must fall into one band, and at least
 // this share of all of them into the bands. Compression spreads a colour's hue into the gaps (a
@@ -152,11 +148,6 @@ constexpr double kThinShadedMostLight = 0.5;
 // The outline's strongest ring lies within this many pixels of the figure's edge.
 constexpr int kOutlineSearch = 3;
 constexpr double kOutlineNearlyStrongest = 0.95;
-
-bool InBand(double hue, const HueBand& band) {
-    return band.from <= band.to ? hue >= band.from && hue <= band.to
-                                : hue >= band.from || hue <= band.to;
-}
 
 // All figures gave the same answer, or kNotSure. A figure that cannot tell leaves the card's
 // answer unknown: where one cannot, the others' answer is less sure than it looks (a strong
@@ -520,6 +511,11 @@ int ReadColour(const CardFigures& card) {
         }
     }
     return kNotSure;
+}
+
+bool InBand(double hue, const HueBand& band) {
+    return band.from <= band.to ? hue >= band.from && hue <= band.to
+                                : hue >= band.from || hue <= band.to;
 }
 
 std::optional<double> InkHue(const CardFigures& card) {

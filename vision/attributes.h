@@ -14,6 +14,13 @@ namespace sethulp::vision {
 int ReadCount(const CardFigures& card);
 // 0 red, 1 green, 2 purple, violet or blue: the hue of the figures' strongest pixels.
 int ReadColour(const CardFigures& card);
+// A band of hues in degrees, running from `from` up to `to`, round through 0 where `from` is
+// the larger.
+struct HueBand {
+    double from;
+    double to;
+};
+bool InBand(double hue, const HueBand& band);
 // The hue of the figures' strongest pixels, in degrees from 0 to 360, when they show one ink.
 std::optional<double> InkHue(const CardFigures& card);
 // What a figure's shape is read from: how much of its hull it fills, its deepest hollow along

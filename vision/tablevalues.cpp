@@ -19,11 +19,7 @@ constexpr double kMostClusterSpan = 30;
 constexpr double kClustersApart = 3;
 // Where each colour's ink may lie, in degrees: a red from pink to orange, a green from yellow
 // green to teal, the third from blue to violet.
-struct HueRange {
-    double from;
-    double to;
-};
-constexpr std::array<HueRange, 3> kColourRanges = {{{320.0, 30.0}, {65.0, 195.0}, {205.0, 315.0}}};
+constexpr std::array<HueBand, 3> kColourRanges = {{{320.0, 30.0}, {65.0, 195.0}, {205.0, 315.0}}};
 // The hue that names each cluster: the one nearest red is red, of the other two the one
 // nearest purple is the third colour.
 constexpr double kRedHue = 0;
@@ -36,11 +32,6 @@ double Around(double degrees) {
 double Apart(double a, double b) {
     const double difference = std::abs(Around(a - b));
     return std::min(difference, 360.0 - difference);
-}
-
-bool InRange(double hue, const HueRange& range) {
-    return range.from <= range.to ? hue >= range.from && hue <= range.to
-                                  : hue >= range.from || hue <= range.to;
 }
 
 // Figures' shape measures (ShapeMeasures) alike: each within this much of the other's. The
@@ -177,8 +168,7 @@ void ColoursByTable(std::vector<PlaceReading>& places) {
     colourOf[static_cast<std::size_t>(green)] = 1;
     colourOf[static_cast<std::size_t>(purple)] = 2;
     for (std::size_t cluster = 0; cluster < 3; ++cluster) {
-        if (!InRange(middles[cluster],
-                     kColourRanges[static_cast<std::size_t>(colourOf[cluster])])) {
+        if (!InBand(middles[cluster], kColourRanges[static_cast<std::size_t>(colourOf[cluster])])) {
             return;
         }
     }
