@@ -94,10 +94,30 @@ int ShortSide(const cv::Rect& box) {
 // holds them along its length), and, in a region whose figures run across it as a card's do,
 // with white beside them (light parts of a card around one or two of its figures are filled by
 // them).
-bool HoldsACard(const cv::Mat& bgra, const std::vector<CardCandidate>& candidates,
+// The figures on each candidate, found once: a candidate is looked at as a card, and as one that
+// a larger region may hold.
+class CandidateFigures {
+  public:
+    CandidateFigures(const cv::Mat& bgra, const std::vector<CardCandidate>& candidates)
+        : bgra_(bgra), candidates_(candidates), found_(candidates.size()) {}
+
+    const std::optional<CardFigures>& Of(std::size_t candidate) {
+        if (!found_[candidate]) {
+            found_[candidate] = FindFigures(bgra_, candidates_[candidate]);
+        }
+        return *found_[candidate];
+    }
+
+  private:
+    const cv::Mat& bgra_;
+    const std::vector<CardCandidate>& candidates_;
+    std::vector<std::optional<std::optional<CardFigures>>> found_;
+};
+
+bool HoldsACard(const std::vector<CardCandidate>& candidates, CandidateFigures& figuresOf,
                 const CardCandidate& region, const CardFigures& figures) {
-    return std::any_of(candidates.begin(), candidates.end(), [&](const CardCandidate& other) {
-        const cv::Rect& box = other.box;
+    for (std::size_t other = 0; other < candidates.size(); ++other) {
+        const cv::Rect& box = candidates[other].box;
         const bool smallerInside = (box & region.box).area() >= kInside * box.area() &&
                                    LongSide(box) < kSameSize * LongSide(region.box) &&
                                    ShortSide(box) < kSameSize * ShortSide(region.box);
@@ -106,29 +126,34 @@ bool HoldsACard(const cv::Mat& bgra, const std::vector<CardCandidate>& candidate
                 return !box.contains(cv::Point(figure.centre) + region.box.tl());
             });
         if (!smallerInside || !leavesAFigureOut) {
-            return false;
+            continue;
         }
-        const std::optional<CardFigures> held = FindFigures(bgra, other);
-        return held && held->figuresApart && held->figuresCentred &&
-               (!figures.figuresApart ||
-                held->figures.front().length <= kMostHeldFigureLength * ShortSide(box));
-    });
+        const std::optional<CardFigures>& held = figuresOf.Of(other);
+        if (held && held->figuresApart && held->figuresCentred &&
+            (!figures.figuresApart ||
+             held->figures.front().length <= kMostHeldFigureLength * ShortSide(box))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Each card from the strictest level that shows it whole; a looser level may merge it with
 // its neighbours or its background.
 std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
     const std::vector<CardCandidate> candidates = FindCardCandidates(bgra);
+    CandidateFigures figuresOf(bgra, candidates);
     std::vector<FoundCard> cards;
-    for (const CardCandidate& candidate : candidates) {
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const CardCandidate& candidate = candidates[index];
         const bool seen = std::any_of(cards.begin(), cards.end(), [&](const FoundCard& card) {
             return Overlap(card.box, candidate.box);
         });
         if (seen) {
             continue;
         }
-        const std::optional<CardFigures> figures = FindFigures(bgra, candidate);
-        if (!figures || HoldsACard(bgra, candidates, candidate, *figures)) {
+        const std::optional<CardFigures>& figures = figuresOf.Of(index);
+        if (!figures || HoldsACard(candidates, figuresOf, candidate, *figures)) {
             continue;
         }
         const CardRead read = ReadFigures(*figures, candidate.box);
