@@ -22,7 +22,10 @@ ctest --test-dir build --output-on-failure --timeout 600
 scripts/package.sh
 
 scripts/build.sh --sanitize
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# intercept_tls_get_addr=0: in a fresh Debian 12 root, LeakSanitizer's tracer crashes (signal 11)
+# at exit while it walks the blocks of dynamic thread-local storage that this interception
+# records, after every test has passed; the program's own thread-local data is static.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 ctest --test-dir build-sanitize --output-on-failure --timeout 900
