@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Reads the cards of the game from a picture: a screenshot of a table of cards, a picture of a
 // puzzle page, a photo. A card is a light rectangle with rounded corners that shows one, two or
-// three equal figures along its long side; the cards of the largest size in the picture are
-// read, smaller ones (a page's list of sets already found) and everything else are ignored.
+// three equal figures along its long side; it is found by its white or, where that does not
+// show, by its figures. The cards of the largest size in the picture are read, smaller ones (a
+// page's list of sets already found) and everything off the table's grid are ignored.
 //
 // The reader never guesses: a value whose measure falls near a boundary between two values is
 // returned as kNotSure, so that a person enters it; a wrong value would silently give wrong sets.
@@ -50,10 +51,12 @@ struct CardRead {
     bool Whole() const;
 };
 
-// The cards of the largest size found, in reading order: rows from top to bottom (cards whose
-// vertical middles lie within half a card's height of each other form a row), each row from
-// left to right. Empty when the picture holds no card. Any size of picture is accepted; the
-// caller limits what it decodes.
+// The places of the table's grid in reading order, rows from top to bottom, each from left to
+// right: the k-th is the table's k-th card, and a place where no card could be read is there
+// too, with every value kNotSure, so that no card moves into another's place. Where the cards
+// found form no grid (scattered on a page), the cards found in reading order: cards whose
+// vertical middles lie within half a card's height of each other form a row. Empty when the
+// picture holds no card. Any size of picture is accepted; the caller limits what it decodes.
 std::vector<CardRead> ReadCards(const PixelView& picture);
 
 }  // namespace sethulp::vision
