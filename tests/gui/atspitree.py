@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-"""What the checks over AT-SPI share: the running program found on the accessibility bus, and
-its controls."""
+"""What the checks over AT-SPI share: the running program found on the accessibility bus, its
+controls, and the numbers on the lines of a picture's truth file."""
+import re
 import sys
 import time
 
@@ -25,3 +26,15 @@ def descendants(node):
         yield child
         if child.getRoleName() != "table":
             yield from descendants(child)
+
+
+def truth_numbers(truth_file, pattern):
+    """For each card line of the truth file that `pattern` matches, in reading order, the numbers
+    its groups caught."""
+    cards = []
+    with open(truth_file, encoding="utf-8") as lines:
+        for line in lines:
+            found = re.search(pattern, line)
+            if found:
+                cards.append(tuple(int(number) for number in found.groups()))
+    return cards

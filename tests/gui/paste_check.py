@@ -4,30 +4,18 @@ clipboard and Ctrl+V pressed in the main window, and reads the card table over A
 value shown must be the true one (a value the reader was not sure of stays empty), and the
 message line must say that twelve cards were read.
 Usage: paste_check.py PICTURE.png TRUTH.txt"""
-import re
 import subprocess
 import sys
 import time
 
-from atspitree import descendants, find_application
+from atspitree import descendants, find_application, truth_numbers
 
 VALUE_TEXTS = [["één", "twee", "drie"], ["rood", "groen", "blauw"], ["ovaal", "ruit", "golf"],
                ["open", "half", "vol"]]
 
 
-def true_values(truth_file):
-    """The value indices of each card, in reading order, from the truth file's lines."""
-    cards = []
-    with open(truth_file, encoding="utf-8") as lines:
-        for line in lines:
-            found = re.search(r"values (\d) (\d) (\d) (\d)", line)
-            if found:
-                cards.append([int(index) for index in found.groups()])
-    return cards
-
-
 picture, truth_file = sys.argv[1], sys.argv[2]
-truth = true_values(truth_file)
+truth = truth_numbers(truth_file, r"values (\d) (\d) (\d) (\d)")
 application = find_application("sethulp")
 controls = list(descendants(application))
 card_table = next(c for c in controls if c.getRoleName() == "table" and c.name == "kaarten op tafel")

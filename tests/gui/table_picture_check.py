@@ -13,21 +13,10 @@ import time
 
 from PIL import ImageGrab
 
-from atspitree import descendants, find_application
+from atspitree import descendants, find_application, truth_numbers
 
 OUTLINE = (255, 127, 0)
 BOX = (475, 290)
-
-
-def truth_boxes(truth_file):
-    """The cards' boxes in picture pixels, in reading order, as (x, y, width, height)."""
-    boxes = []
-    with open(truth_file, encoding="utf-8") as lines:
-        for line in lines:
-            found = re.search(r"box (-?\d+),(-?\d+) (\d+)x(\d+)", line)
-            if found:
-                boxes.append(tuple(int(number) for number in found.groups()))
-    return boxes
 
 
 def in_box(boxes, picture_size):
@@ -84,7 +73,7 @@ def grab(control):
 
 picture, truth_file = sys.argv[1], sys.argv[2]
 folder = sys.argv[3] if len(sys.argv) > 3 else None
-boxes = truth_boxes(truth_file)
+boxes = truth_numbers(truth_file, r"box (-?\d+),(-?\d+) (\d+)x(\d+)")
 with open(truth_file, encoding="utf-8") as lines:
     size = tuple(int(n) for n in re.search(r"picture (\d+) x (\d+)", lines.readline()).groups())
 
