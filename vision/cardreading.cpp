@@ -268,8 +268,7 @@ int MedianOf(std::vector<int> values) {
 // table's size where such cards give it, and with figures as large as theirs. A light region
 // that a figure as long as itself runs through is no card but the inside of an outlined
 // figure, or the white around one.
-void AddCardsByFigures(const cv::Mat& bgra, std::vector<FoundCard>& cards) {
-    const std::vector<FigureGroup> groups = FindFigureGroups(bgra);
+void AddCardsByFigures(const std::vector<FigureGroup>& groups, std::vector<FoundCard>& cards) {
     std::erase_if(cards, [&](const FoundCard& card) {
         return std::any_of(groups.begin(), groups.end(), [&](const FigureGroup& group) {
             return group.figureLength >= kFigureAsLong * LongSide(card.box) &&
@@ -367,31 +366,75 @@ PlaceReading ReadAtPlace(const cv::Mat& bgra, const cv::Rect& place, const Found
     return {ReadFigures(*figures, place), figures};
 }
 
-// Each place of the grid in turn: the card found there, or the card read at the place.
+// The figure group whose middle lies on a place, if any.
+const FigureGroup* GroupOn(const std::vector<FigureGroup>& groups, const cv::Rect& place) {
+    const auto on = std::find_if(groups.begin(), groups.end(), [&](const FigureGroup& group) {
+        return place.contains(cv::Point(group.middle));
+    });
+    return on == groups.end() ? nullptr : &*on;
+}
+
+// The card on one place: the card found there by its white, or the card read at the place.
+PlaceReading ReadPlace(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
+                       const GridPlace& place, const FigureGroup* group) {
+    if (place.card != kNoCardFound && !cards[static_cast<std::size_t>(place.card)].byFigures) {
+        const FoundCard& card = cards[static_cast<std::size_t>(place.card)];
+        // A light region as wide as the place but shorter, or one that leaves some of the
+        // place's figures out, is only part of the card: a figure cut it off.
+        const bool partOfCard =
+            (LongSide(card.box) < kWholeCardLength * LongSide(place.box) &&
+             ShortSide(card.box) >= kWholeCardWidth * ShortSide(place.box)) ||
+            (group != nullptr && std::any_of(group->centres.begin(), group->centres.end(),
+                                             [&](const cv::Point2d& centre) {
+                                                 return !card.box.contains(cv::Point(centre));
+                                             }));
+        if (!partOfCard) {
+            PlaceReading reading = card.reading;
+            // A light region smaller than the place both ways is what the white showed of a
+            // card whose edge does not show (the page around its figures): the card is as
+            // large as its neighbours.
+            if (LongSide(card.box) < kWholeCardLength * LongSide(place.box) &&
+                ShortSide(card.box) < kWholeCardLength * ShortSide(place.box)) {
+                const cv::Rect& box = place.box;
+                reading.read.where = {box.x, box.y, box.width, box.height};
+            }
+            return reading;
+        }
+    }
+    return ReadAtPlace(bgra, place.box, NearestCard(cards, place.box));
+}
+
+// Each place of the grid in turn. Where the figure groups were looked for, the group on a place
+// counts its figures a second time, apart from the card's own edges: where the two differ, a
+// region took in a neighbour's figure or left one of its own out, and the count is not known.
 std::vector<PlaceReading> ReadAtPlaces(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
-                                       const std::vector<GridPlace>& places) {
+                                       const std::vector<GridPlace>& places,
+                                       const std::vector<FigureGroup>& groups) {
     std::vector<PlaceReading> read;
     for (const GridPlace& place : places) {
-        if (place.card != kNoCardFound && !cards[static_cast<std::size_t>(place.card)].byFigures) {
-            const FoundCard& card = cards[static_cast<std::size_t>(place.card)];
-            const bool partOfCard = LongSide(card.box) < kWholeCardLength * LongSide(place.box) &&
-                                    ShortSide(card.box) >= kWholeCardWidth * ShortSide(place.box);
-            if (!partOfCard) {
-                read.push_back(card.reading);
-                // A light region smaller than the place both ways is what the white showed of a
-                // card whose edge does not show (the page around its figures): the card is as
-                // large as its neighbours.
-                if (LongSide(card.box) < kWholeCardLength * LongSide(place.box) &&
-                    ShortSide(card.box) < kWholeCardLength * ShortSide(place.box)) {
-                    const cv::Rect& box = place.box;
-                    read.back().read.where = {box.x, box.y, box.width, box.height};
-                }
-                continue;
-            }
+        const FigureGroup* group = GroupOn(groups, place.box);
+        read.push_back(ReadPlace(bgra, cards, place, group));
+        int& count = read.back().read.values[0];
+        if (group != nullptr && count != kNotSure &&
+            count + 1 != static_cast<int>(group->centres.size())) {
+            count = kNotSure;
         }
-        read.push_back(ReadAtPlace(bgra, place.box, NearestCard(cards, place.box)));
     }
     return read;
+}
+
+std::vector<cv::Rect> BoxesOf(const std::vector<FoundCard>& cards) {
+    std::vector<cv::Rect> boxes;
+    for (const FoundCard& card : cards) {
+        boxes.push_back(card.box);
+    }
+    return boxes;
+}
+
+std::size_t CardsOn(const std::vector<GridPlace>& places) {
+    return static_cast<std::size_t>(
+        std::count_if(places.begin(), places.end(),
+                      [](const GridPlace& place) { return place.card != kNoCardFound; }));
 }
 
 }  // namespace
@@ -410,21 +453,22 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
                        const_cast<std::uint8_t*>(picture.pixels),
                        static_cast<std::size_t>(picture.bytesPerLine));
     std::vector<FoundCard> cards = LyingOneWay(LargestOfASize(FindCards(bgra)));
-    // A whole table seen by its cards' white needs no more looking.
-    if (cards.size() < kTableCards) {
-        AddCardsByFigures(bgra, cards);
+    std::optional<std::vector<GridPlace>> places = TableGrid(BoxesOf(cards), bgra.size());
+    // A whole table seen by its cards' white, each card on a place of its grid, needs no more
+    // looking. Twelve light regions off any grid may be a panel of small cards and the insides
+    // of a few outlined figures.
+    std::vector<FigureGroup> groups;
+    if (!places || CardsOn(*places) < kTableCards) {
+        groups = FindFigureGroups(bgra);
+        AddCardsByFigures(groups, cards);
+        places = TableGrid(BoxesOf(cards), bgra.size());
     }
-    std::vector<cv::Rect> boxes;
-    for (const FoundCard& card : cards) {
-        boxes.push_back(card.box);
-    }
-    const std::optional<std::vector<GridPlace>> places = TableGrid(boxes, bgra.size());
     // Without a grid, a card that only its figures showed has no place to be read at.
     if (!places) {
         std::erase_if(cards, [](const FoundCard& card) { return card.byFigures; });
     }
     std::vector<PlaceReading> readings =
-        places ? ReadAtPlaces(bgra, cards, *places) : InReadingOrder(cards);
+        places ? ReadAtPlaces(bgra, cards, *places, groups) : InReadingOrder(cards);
     ColoursByTable(readings);
     ShapesByTable(readings);
     std::vector<CardRead> read;

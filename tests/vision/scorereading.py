@@ -122,9 +122,11 @@ def desc(card):
 
 
 def score_table(truth, places):
-    """The counts of one picture and the lines that describe its faults."""
+    """The counts of one picture, the lines that describe its faults, and those that name the
+    values it left empty."""
     c = defaultdict(int)
     faults = []
+    notes = []
     cards = truth["cards"]
     slots = min(SLOTS, len(cards))
     c["tables"] = 1
@@ -132,7 +134,7 @@ def score_table(truth, places):
     if places is None:
         c["missed"] = slots
         c["no_answer"] = 1
-        return c, ["NO ANSWER from the reader"]
+        return c, ["NO ANSWER from the reader"], notes
     read = [p for p in places if p["k"] <= SLOTS and any(p[k] is not None for k in KEYS)]
     paired = pair_by_overlap(cards, read)
     in_place = set()
@@ -155,13 +157,15 @@ def score_table(truth, places):
         for k in wrong:
             faults.append(f"WRONG {k} in place {r['k']}: read {r[k]}, truth {cards[i][k]}"
                           f"   read={desc(r)} truth={desc(cards[i])}")
+        if empty:
+            notes.append(f"empty in place {r['k']}: read={desc(r)} truth={desc(cards[i])}")
         if not empty and not wrong:
             c["whole"] += 1
     elsewhere = set(paired.values()) - in_place
     c["missed"] = sum(1 for i in range(slots) if i not in in_place and i not in elsewhere)
     if c["whole"] == slots and not c["extra"] and not c["other_slot"]:
         c["tables_whole"] = 1
-    return c, faults
+    return c, faults, notes
 
 
 COLUMNS = [("tables", "tables"), ("tables_whole", "t.whole"), ("cards", "cards"),
@@ -203,6 +207,7 @@ def main():
     ap.add_argument("dir")
     ap.add_argument("--reader", default=READER)
     ap.add_argument("--faults", help="copy the pictures with a fault (and their truth) here")
+    ap.add_argument("--empty", action="store_true", help="name the values left empty too")
     ap.add_argument("--least-whole", type=float, default=0.95)
     ap.add_argument("--least-tables-whole", type=float, default=0.0)
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
@@ -234,15 +239,17 @@ def main():
     faulty = []
     for path in paths:
         t = truths[path]
-        c, faults = score_table(t, results.get(path))
+        c, faults, notes = score_table(t, results.get(path))
         style = per_style.setdefault(t["style"], defaultdict(int))
         for k, v in c.items():
             style[k] += v
             total[k] += v
         if faults:
             faulty.append(path)
+        shown = faults + notes if a.empty else faults
+        if shown:
             print(f"{path}  ({describe(t)})")
-            for line in faults:
+            for line in shown:
                 print("    " + line)
     rows = OrderedDict(sorted(per_style.items()))
     rows["TOTAL"] = total

@@ -33,7 +33,7 @@ def read_as(truth, slots, **changes):
 
 class PairingByPlace(unittest.TestCase):
     def counts(self, truth, places):
-        c, _ = score_table(truth, places)
+        c, _, _ = score_table(truth, places)
         return {k: c.get(k, 0) for k in ("tables_whole", "whole", "empty", "wrong", "other_slot",
                                           "missed", "extra")}
 
@@ -69,8 +69,15 @@ class PairingByPlace(unittest.TestCase):
                 want.update(expected)
                 self.assertEqual(self.counts(truth, places), want)
 
+    def test_empty_values_are_named_apart_from_faults(self):
+        t12 = table(12)
+        _, faults, notes = score_table(t12, read_as(t12, range(12), place3={"shape": None}))
+        self.assertEqual(faults, [])
+        self.assertEqual(len(notes), 1)
+        self.assertIn("place 3", notes[0])
+
     def test_no_answer_misses_every_slot(self):
-        c, faults = score_table(table(12), None)
+        c, faults, _ = score_table(table(12), None)
         self.assertEqual((c["missed"], c["no_answer"], c.get("whole", 0)), (12, 1, 0))
         self.assertTrue(faults)
 
