@@ -405,8 +405,10 @@ PlaceReading ReadPlace(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
 }
 
 // Each place of the grid in turn. Where the figure groups were looked for, the group on a place
-// counts its figures a second time, apart from the card's own edges: where the two differ, a
-// region took in a neighbour's figure or left one of its own out, and the count is not known.
+// counts its figures a second time, apart from the card's own edges. A group may leave out a
+// figure that it could not link (a wave leans off its neighbours' line), but it never holds one
+// that is not there: where it holds more figures than were read, a region left one of them out,
+// and the count is not known.
 std::vector<PlaceReading> ReadAtPlaces(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
                                        const std::vector<GridPlace>& places,
                                        const std::vector<FigureGroup>& groups) {
@@ -416,7 +418,7 @@ std::vector<PlaceReading> ReadAtPlaces(const cv::Mat& bgra, const std::vector<Fo
         read.push_back(ReadPlace(bgra, cards, place, group));
         int& count = read.back().read.values[0];
         if (group != nullptr && count != kNotSure &&
-            count + 1 != static_cast<int>(group->centres.size())) {
+            count + 1 < static_cast<int>(group->centres.size())) {
             count = kNotSure;
         }
     }

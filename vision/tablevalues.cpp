@@ -189,15 +189,29 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
         std::size_t place;
     };
     std::array<std::vector<ShapeMeasures>, kShapes> read;
+    // Each figure of the cards read as a shape: a card whose figures measure too unlike each
+    // other to give one mean (small hatched diamonds) still shows what its shape measures.
+    std::array<std::vector<ShapeMeasures>, kShapes> readFigures;
+    std::array<bool, kShapes> readAsShape{};
     std::vector<Measured> unsure;
     for (std::size_t place = 0; place < places.size(); ++place) {
         const PlaceReading& reading = places[place];
+        const int value = reading.read.values[2];
+        if (value != kNotSure) {
+            readAsShape[static_cast<std::size_t>(value)] = true;
+            if (reading.figures && reading.figures->figuresApart) {
+                for (const Figure& figure : reading.figures->figures) {
+                    if (const std::optional<ShapeMeasures> one = MeasureShape(figure)) {
+                        readFigures[static_cast<std::size_t>(value)].push_back(*one);
+                    }
+                }
+            }
+        }
         const std::optional<ShapeMeasures> shape =
             reading.figures ? CardShape(*reading.figures) : std::nullopt;
         if (!shape) {
             continue;
         }
-        const int value = reading.read.values[2];
         if (value == kNotSure) {
             unsure.push_back({*shape, place});
         } else {
@@ -223,13 +237,18 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
     }
     const auto nearest = [&](const ShapeMeasures& shape, std::size_t value) {
         double distance = std::numeric_limits<double>::max();
-        for (const ShapeMeasures& other : read[value]) {
+        for (const ShapeMeasures& other : readFigures[value]) {
             distance = std::min(distance, ShapeDistance(shape, other));
         }
         return distance;
     };
-    const auto missing =
-        std::count_if(read.begin(), read.end(), [](const auto& shapes) { return shapes.empty(); });
+    // The third shape is told only where the other two were read and measured: an unmeasured
+    // shape read is not one that unsure cards can be seen to lie far from.
+    const auto missing = std::count(readAsShape.begin(), readAsShape.end(), false);
+    bool readMeasured = true;
+    for (std::size_t value = 0; value < kShapes; ++value) {
+        readMeasured = readMeasured && (!readAsShape[value] || !readFigures[value].empty());
+    }
     std::vector<std::pair<std::size_t, int>> decided;
     std::vector<Measured> third;
     for (const Measured& card : unsure) {
@@ -245,7 +264,7 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
         }
         if (distances[closest] <= kAlike && farFromOthers) {
             decided.emplace_back(card.place, static_cast<int>(closest));
-        } else if (missing == 1 && distances[closest] >= kUnlike) {
+        } else if (missing == 1 && readMeasured && distances[closest] >= kUnlike) {
             third.push_back(card);
         }
     }
@@ -255,10 +274,9 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
         });
     });
     if (third.size() >= kLeastOfThird && thirdAlike) {
-        const auto unread = std::find_if(read.begin(), read.end(),
-                                         [](const auto& shapes) { return shapes.empty(); });
+        const auto unread = std::find(readAsShape.begin(), readAsShape.end(), false);
         for (const Measured& card : third) {
-            decided.emplace_back(card.place, static_cast<int>(unread - read.begin()));
+            decided.emplace_back(card.place, static_cast<int>(unread - readAsShape.begin()));
         }
     }
     for (const auto& [place, shape] : decided) {
