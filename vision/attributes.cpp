@@ -334,7 +334,14 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     // Solid: every ring past the anti-aliased edge is nearly as strong as the outline and shows
     // no light pixels. A tint, stripes or hatching inside an outline show a weaker or a lighter
     // ring somewhere, however dense they are (a mean over the inside may hide it), and a
-    // stroke too thin for an inside of its own needs none for this.
+    // stroke too thin for an inside of its own needs none for this. The edge is one ring wide,
+    // or, where the colour rises ring by ring, reaches to the first ring nearly as strong as the
+    // strongest (a large figure, blurred, rises over several rings; a thin stroke strongest in
+    // its middle does not rise from a weaker ring inside it).
+    int risen = 1;
+    while (risen < outline && mean(risen + 1) > mean(risen)) {
+        ++risen;
+    }
     const double outlineColour = std::max(1.0, mean(outline));
     bool solidThroughout = true;
     bool strongThroughout = true;
@@ -344,9 +351,10 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     for (int r = 2; r < rings; ++r) {
         const auto slot = static_cast<std::size_t>(r);
         if (count[slot] > 0) {
-            solidThroughout = solidThroughout && mean(r) >= kSolidLeast * outlineColour &&
-                              light[slot] <= kSolidMostLight * count[slot] &&
-                              strong[slot] >= kSolidLeastStrong * count[slot];
+            solidThroughout =
+                solidThroughout && (r < risen || (mean(r) >= kSolidLeast * outlineColour &&
+                                                  light[slot] <= kSolidMostLight * count[slot] &&
+                                                  strong[slot] >= kSolidLeastStrong * count[slot]));
             strongThroughout = strongThroughout && mean(r) >= kShadedMost * outlineColour;
             solidPixels += count[slot];
             lightPixels += light[slot];
