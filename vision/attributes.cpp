@@ -278,9 +278,28 @@ double BlurAround(const cv::Mat& strength, const cv::Mat& paddedShape, const cv:
     return cv::mean(strength(inCard), around(inCard - padded.tl()))[0];
 }
 
-int FillOf(const cv::Mat& strength, const Figure& figure) {
-    const cv::Rect box = cv::boundingRect(figure.outline);
-    cv::Mat shape = cv::Mat::zeros(box.size(), CV_8U);
+// The figure's pixels by whole pixels from its edge, as deep as its thickest part reaches (a
+// wave's stroke is thinner than its extent): how strong the colour is in each ring, how many
+// pixels are light and how many strong.
+struct Rings {
+    cv::Rect box;
+    cv::Mat shape;  // the figure's mask, padded with a ring of outside
+    int rings = 0;
+    std::vector<double> sum;
+    std::vector<int> count;
+    std::vector<int> light;
+    std::vector<int> strong;
+
+    double Mean(int r) const {
+        const auto slot = static_cast<std::size_t>(r);
+        return count[slot] == 0 ? 0.0 : sum[slot] / count[slot];
+    }
+};
+
+Rings RingsOf(const cv::Mat& strength, const Figure& figure) {
+    Rings measured;
+    const cv::Rect box = measured.box = cv::boundingRect(figure.outline);
+    cv::Mat& shape = measured.shape = cv::Mat::zeros(box.size(), CV_8U);
     const std::vector<std::vector<cv::Point>> edge = {figure.outline};
     cv::fillPoly(shape, edge, cv::Scalar(255), cv::LINE_8, 0, -box.tl());
     // Padded with a ring of outside, which the distance is measured to.
@@ -289,15 +308,13 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     cv::distanceTransform(shape, padded, cv::DIST_L2, cv::DIST_MASK_PRECISE);
     const cv::Mat depth = padded(cv::Rect(1, 1, box.width, box.height));
 
-    // The mean colour of each ring of pixels, by whole pixels from the figure's edge, as deep
-    // as the figure's thickest part reaches (a wave's stroke is thinner than its extent).
     double deepest = 0;
     cv::minMaxLoc(depth, nullptr, &deepest);
-    const int rings = static_cast<int>(deepest) + 1;
-    std::vector<double> sum(static_cast<std::size_t>(rings), 0.0);
-    std::vector<int> count(static_cast<std::size_t>(rings), 0);
-    std::vector<int> light(static_cast<std::size_t>(rings), 0);
-    std::vector<int> strong(static_cast<std::size_t>(rings), 0);
+    const int rings = measured.rings = static_cast<int>(deepest) + 1;
+    std::vector<double>& sum = measured.sum = std::vector<double>(static_cast<std::size_t>(rings));
+    std::vector<int>& count = measured.count = std::vector<int>(static_cast<std::size_t>(rings));
+    std::vector<int>& light = measured.light = std::vector<int>(static_cast<std::size_t>(rings));
+    std::vector<int>& strong = measured.strong = std::vector<int>(static_cast<std::size_t>(rings));
     const cv::Mat part = strength(box);
     for (int y = 0; y < box.height; ++y) {
         const auto* ring = depth.ptr<float>(y);
@@ -312,10 +329,19 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
             }
         }
     }
-    auto mean = [&](int r) {
-        const auto slot = static_cast<std::size_t>(r);
-        return count[slot] == 0 ? 0.0 : sum[slot] / count[slot];
-    };
+    return measured;
+}
+
+int FillOf(const cv::Mat& strength, const Figure& figure) {
+    const Rings measured = RingsOf(strength, figure);
+    const cv::Rect& box = measured.box;
+    const cv::Mat& shape = measured.shape;
+    const int rings = measured.rings;
+    const std::vector<double>& sum = measured.sum;
+    const std::vector<int>& count = measured.count;
+    const std::vector<int>& light = measured.light;
+    const std::vector<int>& strong = measured.strong;
+    const auto mean = [&](int r) { return measured.Mean(r); };
     // The outline: the strongest ring at the edge, and the rings after it until one is weak or
     // shows light pixels; the inside starts one ring after it, past the anti-aliasing between
     // the two.
@@ -442,6 +468,20 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
     return kNotSure;
 }
 
+// The colour's strength, pixel by pixel, from the card's white (0) to the figures' ink (1);
+// nothing against a faint outline (a thin line blurred by compression), where the noise inside
+// weighs too much to tell a tint from nothing.
+std::optional<cv::Mat> FillStrength(const CardFigures& card) {
+    if (!card.figuresApart) {
+        return std::nullopt;
+    }
+    const double inkDistance = cv::norm(card.ink - card.white);
+    if (inkDistance < kLeastInkDistance) {
+        return std::nullopt;
+    }
+    return cv::Mat(DistanceFrom(card.bgr, card.white) / inkDistance);
+}
+
 }  // namespace
 
 int ReadCount(const CardFigures& card) {
@@ -550,17 +590,37 @@ int ReadShape(const CardFigures& card) {
 }
 
 int ReadFill(const CardFigures& card) {
-    if (!card.figuresApart) {
+    const std::optional<cv::Mat> strength = FillStrength(card);
+    if (!strength) {
         return kNotSure;
     }
-    // Against a faint outline (a thin line blurred by compression) the noise inside weighs
-    // too much to tell a tint from nothing.
-    const double inkDistance = cv::norm(card.ink - card.white);
-    if (inkDistance < kLeastInkDistance) {
-        return kNotSure;
+    return Agreed(card, [&](const Figure& figure) { return FillOf(*strength, figure); });
+}
+
+std::optional<std::vector<FillMeasures>> MeasureFills(const CardFigures& card) {
+    const std::optional<cv::Mat> strength = FillStrength(card);
+    if (!strength) {
+        return std::nullopt;
     }
-    cv::Mat strength = DistanceFrom(card.bgr, card.white) / inkDistance;
-    return Agreed(card, [&](const Figure& figure) { return FillOf(strength, figure); });
+    std::vector<FillMeasures> measured;
+    for (const Figure& figure : card.figures) {
+        const Rings rings = RingsOf(*strength, figure);
+        // The deeper half of the figure, past the outline of all but the thinnest strokes.
+        double sum = 0;
+        int count = 0;
+        int light = 0;
+        for (int r = std::max(2, (rings.rings + 1) / 2); r < rings.rings; ++r) {
+            const auto slot = static_cast<std::size_t>(r);
+            sum += rings.sum[slot];
+            count += rings.count[slot];
+            light += rings.light[slot];
+        }
+        if (count < kLeastInsidePixels) {
+            return std::nullopt;
+        }
+        measured.push_back({sum / count, static_cast<double>(light) / count});
+    }
+    return measured;
 }
 
 }  // namespace sethulp::vision

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "vision/figures.h"
 
@@ -40,5 +41,13 @@ int ReadShape(const CardFigures& card);
 // 0 outline only, 1 shaded, 2 solid: how much colour lies inside the outline, against the
 // colour of the outline itself. All figures must agree.
 int ReadFill(const CardFigures& card);
+// What a figure's fill is compared by with the other figures on its table: how strong the colour
+// is in the deeper half of the figure, against the outline's, and what share of those pixels is
+// light. One per figure; nothing where ReadFill could not read the card or a figure is too thin.
+struct FillMeasures {
+    double strength = 0;
+    double light = 0;
+};
+std::optional<std::vector<FillMeasures>> MeasureFills(const CardFigures& card);
 
 }  // namespace sethulp::vision

@@ -473,6 +473,7 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
         places ? ReadAtPlaces(bgra, cards, *places, groups) : InReadingOrder(cards);
     ColoursByTable(readings);
     ShapesByTable(readings);
+    FillsByTable(readings);
     std::vector<CardRead> read;
     for (const PlaceReading& reading : readings) {
         read.push_back(reading.read);

@@ -32,6 +32,8 @@ constexpr double kMostSpacing = 2.4;
 // row of figures parts two cards.
 constexpr double kCardGap = 1.25;
 constexpr int kMostFigures = 3;
+// Words of a line of text lie end to end closer than this share of their height.
+constexpr double kTextGap = 1.0;
 // The estimated card: this many times as wide as its figures are long, and as long as this
 // many times its width.
 constexpr double kCardWidthPerFigure = 1.5;
@@ -86,6 +88,25 @@ std::vector<Mark> MarksOf(const cv::Mat& bgra) {
         marks.push_back({centre, axis, length, thickness, area});
     }
     return marks;
+}
+
+// Whether a mark is a word of a line of text (a heading in the cards' colours): another mark lies
+// end to end with it, closer than it is thick. The figures of neighbouring cards lie end to end
+// at least about twice as far apart.
+bool InALineOfText(const Mark& mark, const std::vector<Mark>& marks) {
+    const cv::Point2d across(-mark.axis.y, mark.axis.x);
+    return std::any_of(marks.begin(), marks.end(), [&](const Mark& other) {
+        const cv::Point2d between = other.centre - mark.centre;
+        if (&other == &mark || std::abs(between.dot(across)) > mark.thickness / 2) {
+            return false;
+        }
+        // The other mark's extent along this one's axis.
+        const double cosine = std::abs(other.axis.dot(mark.axis));
+        const double extent =
+            other.length * cosine + other.thickness * std::sqrt(std::max(0.0, 1 - cosine * cosine));
+        const double gap = std::abs(between.dot(mark.axis)) - (mark.length + extent) / 2;
+        return gap < kTextGap * mark.thickness;
+    });
 }
 
 bool OfOneCard(const Mark& a, const Mark& b) {
@@ -150,7 +171,13 @@ void AddGroups(const std::vector<Mark>& marks, std::vector<std::size_t> row,
 }  // namespace
 
 std::vector<FigureGroup> FindFigureGroups(const cv::Mat& bgra) {
-    const std::vector<Mark> marks = MarksOf(bgra);
+    const std::vector<Mark> found = MarksOf(bgra);
+    std::vector<Mark> marks;
+    for (const Mark& mark : found) {
+        if (!InALineOfText(mark, found)) {
+            marks.push_back(mark);
+        }
+    }
     std::vector<std::size_t> parent(marks.size());
     std::iota(parent.begin(), parent.end(), 0);
     for (std::size_t a = 0; a < marks.size(); ++a) {

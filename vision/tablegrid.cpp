@@ -13,8 +13,10 @@ constexpr double kSameLine = 0.5;
 // Cards of neighbouring rows (or columns) lie at least nearly a card's extent apart.
 constexpr double kLeastPitch = 0.9;
 // The rows (and the columns) of a table lie a whole number of pitches apart, each within this
-// share of a pitch; a missed row or column leaves a gap of two.
+// share of a pitch; a missed row or column leaves a gap of two. A line farther off than that
+// lies off the table (a coloured icon at the picture's edge).
 constexpr double kPitchTolerance = 0.15;
+constexpr int kMostPitchesApart = 2;
 // A card lies on a place when its middle lies within this share of a card's extent of the
 // place's middle.
 constexpr double kOnPlace = 0.3;
@@ -67,14 +69,16 @@ double Pitch(const std::vector<Line>& lines, double extent) {
     return pitch;
 }
 
-// How many pitches a gap spans, or 0 when it spans no whole number of them.
+// How many pitches a gap spans, or 0 when it spans no whole number of them or too many.
 int Pitches(double gap, double pitch) {
     if (pitch <= 0) {
         return 0;
     }
     const double pitches = gap / pitch;
     const int whole = static_cast<int>(std::lround(pitches));
-    return whole >= 1 && std::abs(pitches - whole) <= kPitchTolerance ? whole : 0;
+    return whole >= 1 && whole <= kMostPitchesApart && std::abs(pitches - whole) <= kPitchTolerance
+               ? whole
+               : 0;
 }
 
 // The middles of the grid's rows (or columns), a missed one put back, or nothing when the

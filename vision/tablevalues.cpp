@@ -87,6 +87,19 @@ bool MixesSymmetry(const std::vector<ShapeMeasures>& shapes) {
     return symmetric >= kLeastOfAKind && bent >= kLeastOfAKind;
 }
 
+// Figures' fill measures (FillMeasures) alike: both within this much of the other figure's; unlike:
+// one at least this far. On the tables that left fills unsure, figures of one fill measured
+// within 0.08 of another of that fill on the table, nearly always; of different fills 0.2 apart
+// at least, once the deeper half of the figure leaves the outline out.
+constexpr double kFillAlike = 0.08;
+constexpr double kFillUnlike = 0.2;
+constexpr int kFills = 3;
+constexpr int kSolid = 2;
+
+double FillDistance(const FillMeasures& a, const FillMeasures& b) {
+    return std::max(std::abs(a.strength - b.strength), std::abs(a.light - b.light));
+}
+
 struct Ink {
     double hue;
     std::size_t place;
@@ -288,6 +301,57 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
         }
         if (card.values[3] == kNotSure) {
             card.values[3] = ReadFill(figures);
+        }
+    }
+}
+
+void FillsByTable(std::vector<PlaceReading>& places) {
+    std::array<std::vector<FillMeasures>, kFills> read;
+    for (const PlaceReading& reading : places) {
+        const int fill = reading.read.values[3];
+        if (fill == kNotSure || !reading.figures) {
+            continue;
+        }
+        if (const auto measured = MeasureFills(*reading.figures)) {
+            std::vector<FillMeasures>& ofFill = read[static_cast<std::size_t>(fill)];
+            ofFill.insert(ofFill.end(), measured->begin(), measured->end());
+        }
+    }
+    // The fill whose figures measure nearest to this one, when it is near and the others far.
+    const auto clearlyLike = [&](const FillMeasures& figure) {
+        std::array<double, kFills> distances{};
+        for (std::size_t fill = 0; fill < kFills; ++fill) {
+            distances[fill] = std::numeric_limits<double>::max();
+            for (const FillMeasures& other : read[fill]) {
+                distances[fill] = std::min(distances[fill], FillDistance(figure, other));
+            }
+        }
+        const auto nearest = static_cast<std::size_t>(
+            std::min_element(distances.begin(), distances.end()) - distances.begin());
+        bool othersFar = true;
+        for (std::size_t fill = 0; fill < kFills; ++fill) {
+            othersFar = othersFar && (fill == nearest || distances[fill] >= kFillUnlike);
+        }
+        return distances[nearest] <= kFillAlike && othersFar ? static_cast<int>(nearest) : kNotSure;
+    };
+    for (PlaceReading& reading : places) {
+        CardRead& card = reading.read;
+        // A shape not known may be two figures that touch, whose inside is not known either.
+        if (card.values[3] != kNotSure || card.values[2] == kNotSure || !reading.figures) {
+            continue;
+        }
+        const auto measured = MeasureFills(*reading.figures);
+        if (!measured) {
+            continue;
+        }
+        int fill = clearlyLike(measured->front());
+        for (const FillMeasures& figure : *measured) {
+            fill = clearlyLike(figure) == fill ? fill : kNotSure;
+        }
+        // Dense stripes fill a figure's deeper half as a solid fill does: only the fixed
+        // measure, ring by ring, tells them apart.
+        if (fill != kSolid) {
+            card.values[3] = fill;
         }
     }
 }

@@ -29,4 +29,10 @@ void ColoursByTable(std::vector<PlaceReading>& places);
 // measure alike and far from both show the third. Their count and fill are then read too.
 void ShapesByTable(std::vector<PlaceReading>& places);
 
+// The fill of each card left unsure whose shape is known and whose figures all measure clearly
+// like the figures of one fill read on the table, outline only or shaded, and far from those of
+// the other fills. A table's shaded figures are drawn alike and so are its open ones, while the
+// fixed bands must hold for every drawing (a small figure's outline blurs into its inside).
+void FillsByTable(std::vector<PlaceReading>& places);
+
 }  // namespace sethulp::vision

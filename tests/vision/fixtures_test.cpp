@@ -290,6 +290,19 @@ class FixturesTest : public QObject {
         // table's real diamonds they are plainly another shape, so that shape is not sure.
         QTest::newRow("small waves beside diamonds") << "web-fifteen-small-seed33"
                                                      << "png" << 3 << 0;
+        // A heading in the cards' red, whose bold words pass for figures one by one: once a
+        // card of its own, which gave the grid a row above the table.
+        QTest::newRow("a heading in the cards' colour") << "mixed-seed4042"
+                                                        << "jpg" << 11 << 1;
+        // A coloured icon on the taskbar, whose column lay a whole number of pitches off the
+        // table's: once it stretched the grid past any table's, and the cards fell back to
+        // reading order, each after a missed one a slot too early.
+        QTest::newRow("an icon far off the table") << "stretched-seed4021"
+                                                   << "jpg" << 11 << 1;
+        // Green shaded waves on cards of 68 pixels, whose thin stroke leaves the fixed measure
+        // unsure: beside the table's other shaded figures they are plainly shaded.
+        QTest::newRow("fill told by the table") << "tiny-cards-seed3001"
+                                                << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {

@@ -91,10 +91,18 @@ class TableGridTest : public QObject {
         }
     }
 
+    void cardOffTheGridHasNoPlace_data() {
+        QTest::addColumn<cv::Rect>("beside");
+        QTest::newRow("half a pitch off its rows and columns")
+            << cv::Rect(20 + 5 * kPitchX + kPitchX / 2, 30 + kPitchY / 2, kWidth, kHeight);
+        // On the grid's pitch but four columns and three rows past the table, as a coloured icon
+        // at the picture's edge may be: no table leaves three columns empty.
+        QTest::newRow("four pitches past the table") << CardAt(7, 5);
+    }
     void cardOffTheGridHasNoPlace() {
+        QFETCH(cv::Rect, beside);
         std::vector<cv::Rect> cards = Table({"xxxx", "xxxx", "xxxx"});
-        // A card of the same size beside the table, half a pitch off its rows and columns.
-        cards.push_back({20 + 5 * kPitchX + kPitchX / 2, 30 + kPitchY / 2, kWidth, kHeight});
+        cards.push_back(beside);
         const auto places = vision::TableGrid(cards, kPicture);
         QVERIFY(places);
         QCOMPARE(places->size(), std::size_t{12});
