@@ -87,11 +87,12 @@ bool MixesSymmetry(const std::vector<ShapeMeasures>& shapes) {
     return symmetric >= kLeastOfAKind && bent >= kLeastOfAKind;
 }
 
-// Figures' fill measures (FillMeasures) alike: both within this much of the other figure's; unlike:
-// one at least this far. On the tables that left fills unsure, figures of one fill measured
-// within 0.08 of another of that fill on the table, nearly always; of different fills 0.2 apart
-// at least, once the deeper half of the figure leaves the outline out.
-constexpr double kFillAlike = 0.08;
+// Figures' fill measures (FillMeasures) alike: both within this much of the other figure's;
+// unlike: one at least this far. On the tables that left fills unsure, an unsure figure lay
+// within 0.1 of a figure of its own fill on the table far more often than of another; of the
+// other fills, once the deeper half of the figure leaves the outline out, at least 0.2 away.
+// Nearer than that to two fills, some unsure figures lay as near to the wrong one.
+constexpr double kFillAlike = 0.1;
 constexpr double kFillUnlike = 0.2;
 constexpr int kFills = 3;
 constexpr int kSolid = 2;
