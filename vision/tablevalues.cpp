@@ -101,6 +101,40 @@ double FillDistance(const FillMeasures& a, const FillMeasures& b) {
     return std::max(std::abs(a.strength - b.strength), std::abs(a.light - b.light));
 }
 
+// The value whose figures on the table measure nearest to this figure, when they are alike and
+// the figures of every other value unlike it; kNotSure otherwise.
+template <typename Measures, std::size_t kValues, typename Distance>
+int ClearlyLike(const Measures& figure, const std::array<std::vector<Measures>, kValues>& read,
+                Distance distance, double alike, double unlike) {
+    std::array<double, kValues> distances{};
+    for (std::size_t value = 0; value < kValues; ++value) {
+        distances[value] = std::numeric_limits<double>::max();
+        for (const Measures& other : read[value]) {
+            distances[value] = std::min(distances[value], distance(figure, other));
+        }
+    }
+    const auto nearest = static_cast<std::size_t>(
+        std::min_element(distances.begin(), distances.end()) - distances.begin());
+    bool othersFar = true;
+    for (std::size_t value = 0; value < kValues; ++value) {
+        othersFar = othersFar && (value == nearest || distances[value] >= unlike);
+    }
+    return distances[nearest] <= alike && othersFar ? static_cast<int>(nearest) : kNotSure;
+}
+
+// The value that every one of the figures is clearly like, or kNotSure.
+template <typename Measures, std::size_t kValues, typename Distance>
+int AllClearlyLike(const std::vector<Measures>& figures,
+                   const std::array<std::vector<Measures>, kValues>& read, Distance distance,
+                   double alike, double unlike) {
+    int value =
+        figures.empty() ? kNotSure : ClearlyLike(figures.front(), read, distance, alike, unlike);
+    for (const Measures& figure : figures) {
+        value = ClearlyLike(figure, read, distance, alike, unlike) == value ? value : kNotSure;
+    }
+    return value;
+}
+
 struct Ink {
     double hue;
     std::size_t place;
@@ -264,21 +298,37 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
         readMeasured = readMeasured && (!readAsShape[value] || !readFigures[value].empty());
     }
     std::vector<std::pair<std::size_t, int>> decided;
+    // Each figure of an unsure card like the figures of one shape read: a card whose figures
+    // measure too unlike each other for one mean (one of three small waves blurred rounder) is
+    // told by each of them.
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        const PlaceReading& reading = places[place];
+        if (reading.read.values[2] != kNotSure || !reading.figures ||
+            !reading.figures->figuresApart) {
+            continue;
+        }
+        std::vector<ShapeMeasures> figures;
+        for (const Figure& figure : reading.figures->figures) {
+            if (const std::optional<ShapeMeasures> one = MeasureShape(figure)) {
+                figures.push_back(*one);
+            }
+        }
+        if (figures.size() != reading.figures->figures.size()) {
+            continue;
+        }
+        const int shape = AllClearlyLike(figures, readFigures, ShapeDistance, kAlike, kUnlike);
+        if (shape != kNotSure) {
+            decided.emplace_back(place, shape);
+        }
+    }
     std::vector<Measured> third;
     for (const Measured& card : unsure) {
         std::array<double, kShapes> distances{};
         for (std::size_t value = 0; value < kShapes; ++value) {
             distances[value] = nearest(card.shape, value);
         }
-        const auto closest = static_cast<std::size_t>(
-            std::min_element(distances.begin(), distances.end()) - distances.begin());
-        bool farFromOthers = true;
-        for (std::size_t value = 0; value < kShapes; ++value) {
-            farFromOthers = farFromOthers && (value == closest || distances[value] >= kUnlike);
-        }
-        if (distances[closest] <= kAlike && farFromOthers) {
-            decided.emplace_back(card.place, static_cast<int>(closest));
-        } else if (missing == 1 && readMeasured && distances[closest] >= kUnlike) {
+        const double closest = *std::min_element(distances.begin(), distances.end());
+        if (missing == 1 && readMeasured && closest >= kUnlike) {
             third.push_back(card);
         }
     }
@@ -318,23 +368,6 @@ void FillsByTable(std::vector<PlaceReading>& places) {
             ofFill.insert(ofFill.end(), measured->begin(), measured->end());
         }
     }
-    // The fill whose figures measure nearest to this one, when it is near and the others far.
-    const auto clearlyLike = [&](const FillMeasures& figure) {
-        std::array<double, kFills> distances{};
-        for (std::size_t fill = 0; fill < kFills; ++fill) {
-            distances[fill] = std::numeric_limits<double>::max();
-            for (const FillMeasures& other : read[fill]) {
-                distances[fill] = std::min(distances[fill], FillDistance(figure, other));
-            }
-        }
-        const auto nearest = static_cast<std::size_t>(
-            std::min_element(distances.begin(), distances.end()) - distances.begin());
-        bool othersFar = true;
-        for (std::size_t fill = 0; fill < kFills; ++fill) {
-            othersFar = othersFar && (fill == nearest || distances[fill] >= kFillUnlike);
-        }
-        return distances[nearest] <= kFillAlike && othersFar ? static_cast<int>(nearest) : kNotSure;
-    };
     for (PlaceReading& reading : places) {
         CardRead& card = reading.read;
         // A shape not known may be two figures that touch, whose inside is not known either.
@@ -345,10 +378,7 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         if (!measured) {
             continue;
         }
-        int fill = clearlyLike(measured->front());
-        for (const FillMeasures& figure : *measured) {
-            fill = clearlyLike(figure) == fill ? fill : kNotSure;
-        }
+        const int fill = AllClearlyLike(*measured, read, FillDistance, kFillAlike, kFillUnlike);
         // Dense stripes fill a figure's deeper half as a solid fill does: only the fixed
         // measure, ring by ring, tells them apart.
         if (fill != kSolid) {
