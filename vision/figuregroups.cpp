@@ -32,7 +32,7 @@ constexpr double kMostSpacing = 2.4;
 // row of figures parts two cards.
 constexpr double kCardGap = 1.25;
 constexpr int kMostFigures = 3;
-// Words of a line of text lie end to end closer than this share of their height.
+// Words and letters of a line of text lie end to end closer than this share of their height.
 constexpr double kTextGap = 1.0;
 // The estimated card: this many times as wide as its figures are long, and as long as this
 // many times its width.
@@ -90,14 +90,21 @@ std::vector<Mark> MarksOf(const cv::Mat& bgra) {
     return marks;
 }
 
-// Whether a mark is a word of a line of text (a heading in the cards' colours): another mark lies
-// end to end with it, closer than it is thick. The figures of neighbouring cards lie end to end
-// at least about twice as far apart.
+bool OneSize(const Mark& a, const Mark& b) {
+    return std::min(a.length, b.length) >= kSameLength * std::max(a.length, b.length) &&
+           std::min(a.area, b.area) >= kSameArea * std::max(a.area, b.area);
+}
+
+// Whether a mark is a word of a line of text (a heading in the cards' colours): a mark of
+// another size (a letter, a shorter word) lies end to end with it, closer than it is thick. End
+// to end with a figure lie only the figures of the neighbouring cards, of its own size, which
+// may be as close on small cards that nearly touch.
 bool InALineOfText(const Mark& mark, const std::vector<Mark>& marks) {
     const cv::Point2d across(-mark.axis.y, mark.axis.x);
     return std::any_of(marks.begin(), marks.end(), [&](const Mark& other) {
         const cv::Point2d between = other.centre - mark.centre;
-        if (&other == &mark || std::abs(between.dot(across)) > mark.thickness / 2) {
+        if (&other == &mark || OneSize(mark, other) ||
+            std::abs(between.dot(across)) > mark.thickness / 2) {
             return false;
         }
         // The other mark's extent along this one's axis.
@@ -112,9 +119,7 @@ bool InALineOfText(const Mark& mark, const std::vector<Mark>& marks) {
 bool OfOneCard(const Mark& a, const Mark& b) {
     const cv::Point2d between = b.centre - a.centre;
     const double distance = std::hypot(between.x, between.y);
-    return std::min(a.length, b.length) >= kSameLength * std::max(a.length, b.length) &&
-           std::min(a.area, b.area) >= kSameArea * std::max(a.area, b.area) &&
-           std::abs(a.axis.dot(b.axis)) >= kParallel &&
+    return OneSize(a, b) && std::abs(a.axis.dot(b.axis)) >= kParallel &&
            std::abs(between.dot(a.axis)) <= kMostAlongCosine * distance &&
            distance <= kMostSpacing * std::max(a.thickness, b.thickness);
 }

@@ -294,6 +294,10 @@ class FixturesTest : public QObject {
         // card of its own, which gave the grid a row above the table.
         QTest::newRow("a heading in the cards' colour") << "mixed-seed4042"
                                                         << "jpg" << 11 << 1;
+        // Small cards nearly touching, whose figures lie end to end closer than they are thick,
+        // as the words of a heading do: figures of one size are no words.
+        QTest::newRow("figures of neighbouring cards end to end") << "cairo-mixed-seed1022"
+                                                                  << "jpg" << 5 << 0;
         // A coloured icon on the taskbar, whose column lay a whole number of pitches off the
         // table's: once it stretched the grid past any table's, and the cards fell back to
         // reading order, each after a missed one a slot too early.
