@@ -54,25 +54,35 @@ double ShapeDistance(const ShapeMeasures& a, const ShapeMeasures& b) {
                      std::abs(a.fill - b.fill), std::abs(a.mirror - b.mirror)});
 }
 
-// A card's figures measured alike, as their mean; nothing when they differ or one cannot be
-// measured.
-std::optional<ShapeMeasures> CardShape(const CardFigures& card) {
-    if (!card.figuresApart) {
+// Each figure's shape measures, one per figure; nothing where the figures run along the card (two
+// that touch) or one of them cannot be measured.
+std::optional<std::vector<ShapeMeasures>> FigureShapes(const PlaceReading& reading) {
+    if (!reading.figures || !reading.figures->figuresApart) {
         return std::nullopt;
     }
     std::vector<ShapeMeasures> measured;
-    ShapeMeasures mean;
-    for (const Figure& figure : card.figures) {
+    for (const Figure& figure : reading.figures->figures) {
         const std::optional<ShapeMeasures> one = MeasureShape(figure);
-        if (!one || (!measured.empty() && ShapeDistance(*one, measured.front()) > kAlike)) {
+        if (!one) {
             return std::nullopt;
         }
         measured.push_back(*one);
-        const double share = 1.0 / static_cast<double>(card.figures.size());
-        mean.solidity += share * one->solidity;
-        mean.hollow += share * one->hollow;
-        mean.fill += share * one->fill;
-        mean.mirror += share * one->mirror;
+    }
+    return measured;
+}
+
+// A card's figures measured alike, as their mean; nothing when they differ.
+std::optional<ShapeMeasures> CardShape(const std::vector<ShapeMeasures>& figures) {
+    ShapeMeasures mean;
+    for (const ShapeMeasures& one : figures) {
+        if (ShapeDistance(one, figures.front()) > kAlike) {
+            return std::nullopt;
+        }
+        const double share = 1.0 / static_cast<double>(figures.size());
+        mean.solidity += share * one.solidity;
+        mean.hollow += share * one.hollow;
+        mean.fill += share * one.fill;
+        mean.mirror += share * one.mirror;
     }
     return mean;
 }
@@ -241,22 +251,22 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
     // other to give one mean (small hatched diamonds) still shows what its shape measures.
     std::array<std::vector<ShapeMeasures>, kShapes> readFigures;
     std::array<bool, kShapes> readAsShape{};
+    std::array<std::vector<std::size_t>, kShapes> readAt;
+    std::vector<std::optional<std::vector<ShapeMeasures>>> figureShapes;
     std::vector<Measured> unsure;
     for (std::size_t place = 0; place < places.size(); ++place) {
         const PlaceReading& reading = places[place];
         const int value = reading.read.values[2];
+        figureShapes.push_back(FigureShapes(reading));
+        const auto& figures = figureShapes.back();
         if (value != kNotSure) {
             readAsShape[static_cast<std::size_t>(value)] = true;
-            if (reading.figures && reading.figures->figuresApart) {
-                for (const Figure& figure : reading.figures->figures) {
-                    if (const std::optional<ShapeMeasures> one = MeasureShape(figure)) {
-                        readFigures[static_cast<std::size_t>(value)].push_back(*one);
-                    }
-                }
+            if (figures) {
+                std::vector<ShapeMeasures>& ofShape = readFigures[static_cast<std::size_t>(value)];
+                ofShape.insert(ofShape.end(), figures->begin(), figures->end());
             }
         }
-        const std::optional<ShapeMeasures> shape =
-            reading.figures ? CardShape(*reading.figures) : std::nullopt;
+        const std::optional<ShapeMeasures> shape = figures ? CardShape(*figures) : std::nullopt;
         if (!shape) {
             continue;
         }
@@ -264,17 +274,11 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
             unsure.push_back({*shape, place});
         } else {
             read[static_cast<std::size_t>(value)].push_back(*shape);
+            readAt[static_cast<std::size_t>(value)].push_back(place);
         }
     }
     // Cards read as one shape, some symmetric and some bent, show that the fixed measures took
     // another shape for it on this table (small waves pass for diamonds): none of them is sure.
-    std::array<std::vector<std::size_t>, kShapes> readAt;
-    for (std::size_t place = 0; place < places.size(); ++place) {
-        const int value = places[place].read.values[2];
-        if (value != kNotSure && places[place].figures && CardShape(*places[place].figures)) {
-            readAt[static_cast<std::size_t>(value)].push_back(place);
-        }
-    }
     for (std::size_t value = 0; value < kShapes; ++value) {
         if (MixesSymmetry(read[value])) {
             for (const std::size_t place : readAt[value]) {
@@ -302,21 +306,11 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
     // measure too unlike each other for one mean (one of three small waves blurred rounder) is
     // told by each of them.
     for (std::size_t place = 0; place < places.size(); ++place) {
-        const PlaceReading& reading = places[place];
-        if (reading.read.values[2] != kNotSure || !reading.figures ||
-            !reading.figures->figuresApart) {
+        const auto& figures = figureShapes[place];
+        if (places[place].read.values[2] != kNotSure || !figures) {
             continue;
         }
-        std::vector<ShapeMeasures> figures;
-        for (const Figure& figure : reading.figures->figures) {
-            if (const std::optional<ShapeMeasures> one = MeasureShape(figure)) {
-                figures.push_back(*one);
-            }
-        }
-        if (figures.size() != reading.figures->figures.size()) {
-            continue;
-        }
-        const int shape = AllClearlyLike(figures, readFigures, ShapeDistance, kAlike, kUnlike);
+        const int shape = AllClearlyLike(*figures, readFigures, ShapeDistance, kAlike, kUnlike);
         if (shape != kNotSure) {
             decided.emplace_back(place, shape);
         }
@@ -357,6 +351,14 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
 }
 
 void FillsByTable(std::vector<PlaceReading>& places) {
+    // A card of unknown shape may be two figures that touch, whose inside is not known either.
+    const auto unsure = [](const PlaceReading& reading) {
+        return reading.read.values[3] == kNotSure && reading.read.values[2] != kNotSure &&
+               reading.figures;
+    };
+    if (std::none_of(places.begin(), places.end(), unsure)) {
+        return;
+    }
     std::array<std::vector<FillMeasures>, kFills> read;
     for (const PlaceReading& reading : places) {
         const int fill = reading.read.values[3];
@@ -369,9 +371,7 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         }
     }
     for (PlaceReading& reading : places) {
-        CardRead& card = reading.read;
-        // A shape not known may be two figures that touch, whose inside is not known either.
-        if (card.values[3] != kNotSure || card.values[2] == kNotSure || !reading.figures) {
+        if (!unsure(reading)) {
             continue;
         }
         const auto measured = MeasureFills(*reading.figures);
@@ -382,7 +382,7 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         // Dense stripes fill a figure's deeper half as a solid fill does: only the fixed
         // measure, ring by ring, tells them apart.
         if (fill != kSolid) {
-            card.values[3] = fill;
+            reading.read.values[3] = fill;
         }
     }
 }
