@@ -379,11 +379,11 @@ PlaceReading ReadPlace(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
                        const GridPlace& place, const FigureGroup* group) {
     if (place.card != kNoCardFound && !cards[static_cast<std::size_t>(place.card)].byFigures) {
         const FoundCard& card = cards[static_cast<std::size_t>(place.card)];
+        const bool shorter = LongSide(card.box) < kWholeCardLength * LongSide(place.box);
         // A light region as wide as the place but shorter, or one that leaves some of the
         // place's figures out, is only part of the card: a figure cut it off.
         const bool partOfCard =
-            (LongSide(card.box) < kWholeCardLength * LongSide(place.box) &&
-             ShortSide(card.box) >= kWholeCardWidth * ShortSide(place.box)) ||
+            (shorter && ShortSide(card.box) >= kWholeCardWidth * ShortSide(place.box)) ||
             (group != nullptr && std::any_of(group->centres.begin(), group->centres.end(),
                                              [&](const cv::Point2d& centre) {
                                                  return !card.box.contains(cv::Point(centre));
@@ -393,8 +393,7 @@ PlaceReading ReadPlace(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
             // A light region smaller than the place both ways is what the white showed of a
             // card whose edge does not show (the page around its figures): the card is as
             // large as its neighbours.
-            if (LongSide(card.box) < kWholeCardLength * LongSide(place.box) &&
-                ShortSide(card.box) < kWholeCardLength * ShortSide(place.box)) {
+            if (shorter && ShortSide(card.box) < kWholeCardLength * ShortSide(place.box)) {
                 const cv::Rect& box = place.box;
                 reading.read.where = {box.x, box.y, box.width, box.height};
             }

@@ -111,6 +111,17 @@ double FillDistance(const FillMeasures& a, const FillMeasures& b) {
     return std::max(std::abs(a.strength - b.strength), std::abs(a.light - b.light));
 }
 
+// How far a figure lies from the nearest of others (infinitely far from none).
+template <typename Measures, typename Distance>
+double DistanceToNearest(const Measures& figure, const std::vector<Measures>& others,
+                         Distance distance) {
+    double nearest = std::numeric_limits<double>::max();
+    for (const Measures& other : others) {
+        nearest = std::min(nearest, distance(figure, other));
+    }
+    return nearest;
+}
+
 // The value whose figures on the table measure nearest to this figure, when they are alike and
 // the figures of every other value unlike it; kNotSure otherwise.
 template <typename Measures, std::size_t kValues, typename Distance>
@@ -118,10 +129,7 @@ int ClearlyLike(const Measures& figure, const std::array<std::vector<Measures>, 
                 Distance distance, double alike, double unlike) {
     std::array<double, kValues> distances{};
     for (std::size_t value = 0; value < kValues; ++value) {
-        distances[value] = std::numeric_limits<double>::max();
-        for (const Measures& other : read[value]) {
-            distances[value] = std::min(distances[value], distance(figure, other));
-        }
+        distances[value] = DistanceToNearest(figure, read[value], distance);
     }
     const auto nearest = static_cast<std::size_t>(
         std::min_element(distances.begin(), distances.end()) - distances.begin());
@@ -287,13 +295,6 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
             return;
         }
     }
-    const auto nearest = [&](const ShapeMeasures& shape, std::size_t value) {
-        double distance = std::numeric_limits<double>::max();
-        for (const ShapeMeasures& other : readFigures[value]) {
-            distance = std::min(distance, ShapeDistance(shape, other));
-        }
-        return distance;
-    };
     // The third shape is told only where the other two were read and measured: an unmeasured
     // shape read is not one that unsure cards can be seen to lie far from.
     const auto missing = std::count(readAsShape.begin(), readAsShape.end(), false);
@@ -319,7 +320,7 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
     for (const Measured& card : unsure) {
         std::array<double, kShapes> distances{};
         for (std::size_t value = 0; value < kShapes; ++value) {
-            distances[value] = nearest(card.shape, value);
+            distances[value] = DistanceToNearest(card.shape, readFigures[value], ShapeDistance);
         }
         const double closest = *std::min_element(distances.begin(), distances.end());
         if (missing == 1 && readMeasured && closest >= kUnlike) {
