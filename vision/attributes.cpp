@@ -131,20 +131,22 @@ constexpr double kOutlineMostLight = 0.2;
 constexpr int kLeastInsidePixels = 6;
 // A ring of fewer pixels is a figure's tip or the pixel grid's, and adds no depth to the inside.
 constexpr int kLeastRingPixels = 4;
-// A thin stroke's inside may hold only a pixel or two past the outline's end. When those are
-// blank (at most this share of the outline's colour) and the ring before them, the outline's
-// inner blur, is light nearly all through, the figure is open: stripes or a tint would show
-// in both. Thin open waves on cards of about 60 pixels measure at most 0.01 and a rim at least
-// 0.82 light; thin shaded ones at least 0.32 and at most 0.73 light.
-constexpr int kLeastBlankPixels = 2;
-constexpr double kBlankMost = 0.05;
-constexpr double kBlankRimLight = 0.8;
 // An inside of a single ring of some pixels (the middle of a thin stroke) lies in the outline's
 // blur. It is shaded only when its stripes or tint show in most of its pixels, at least this
 // strong and with at most this share light: open ones measured at most 0.44 and at least 0.67
 // light, while half of the shaded ones show at least 0.45 with at most half light.
 constexpr double kThinShadedLeast = 0.45;
 constexpr double kThinShadedMostLight = 0.5;
+// A stroke this many rings deep or thinner whose inside the rings above cannot tell is read
+// from all its rings past the edge (ThinStrokeFill): open when at most this strong with at least
+// this share light, shaded when at least this strong with at most this share light. On cards of
+// about 60 pixels in JPEG, open thin strokes measured at most 0.45 with at least 0.65 light,
+// shaded ones at least 0.42 with at most 0.93 light (all but one in a hundred 0.5 and 0.81).
+constexpr int kThinStrokeRings = 4;
+constexpr double kThinStrokeOpenMost = 0.35;
+constexpr double kThinStrokeOpenLeastLight = 0.7;
+constexpr double kThinStrokeShadedLeast = 0.55;
+constexpr double kThinStrokeShadedMostLight = 0.65;
 // The outline's strongest ring lies within this many pixels of the figure's edge.
 constexpr int kOutlineSearch = 3;
 constexpr double kOutlineNearlyStrongest = 0.95;
@@ -332,8 +334,7 @@ Rings RingsOf(const cv::Mat& strength, const Figure& figure) {
     return measured;
 }
 
-int FillOf(const cv::Mat& strength, const Figure& figure) {
-    const Rings measured = RingsOf(strength, figure);
+int FillByRings(const cv::Mat& strength, const Rings& measured) {
     const cv::Rect& box = measured.box;
     const cv::Mat& shape = measured.shape;
     const int rings = measured.rings;
@@ -421,19 +422,13 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         insideStrong += strong[slot];
         insideDepth += count[slot] >= kLeastRingPixels ? 1 : 0;
     }
-    if (insideCount == 0) {
+    if (insideCount < kLeastInsidePixels) {
         return kNotSure;
     }
     // Against the outline when that is stronger than the figures' colour as measured (a tint
     // strong in colour pulls that measure towards itself).
     const double insideMean = insideSum / insideCount;
     const double colour = insideMean / outlineColour;
-    if (insideCount < kLeastInsidePixels) {
-        const auto rim = static_cast<std::size_t>(inside - 1);
-        const bool blank = insideCount >= kLeastBlankPixels && colour <= kBlankMost &&
-                           light[rim] >= kBlankRimLight * count[rim];
-        return blank ? 0 : kNotSure;
-    }
     const double lightShare = static_cast<double>(insideLight) / insideCount;
     const auto blurAround = [&] { return BlurAround(strength, shape, box); };
     const bool onlyBlur = colour < kShadedLeast && insideDepth <= kBlurredInsideDepth &&
@@ -466,6 +461,45 @@ int FillOf(const cv::Mat& strength, const Figure& figure) {
         return 1;
     }
     return kNotSure;
+}
+
+// A stroke at most three pixels deep, read from its rings past the edge together against the
+// stronger of the first two: compression blurs an open one's outline into them, yet most of
+// their pixels stay light, while stripes keep some strong and some light. A solid stroke shows
+// no light pixel there, and the solid test has read it before.
+int ThinStrokeFill(const Rings& measured) {
+    if (measured.rings > kThinStrokeRings) {
+        return kNotSure;
+    }
+    double sum = 0;
+    int count = 0;
+    int light = 0;
+    for (int r = 2; r < measured.rings; ++r) {
+        const auto slot = static_cast<std::size_t>(r);
+        sum += measured.sum[slot];
+        count += measured.count[slot];
+        light += measured.light[slot];
+    }
+    const double outline = std::max(measured.Mean(1), measured.Mean(2));
+    if (count < kLeastInsidePixels || outline <= 0) {
+        return kNotSure;
+    }
+    const double colour = sum / count / outline;
+    const double lightShare = static_cast<double>(light) / count;
+    if (colour <= kThinStrokeOpenMost && lightShare >= kThinStrokeOpenLeastLight) {
+        return 0;
+    }
+    if (colour >= kThinStrokeShadedLeast && lightShare >= kDenseShadingLight &&
+        lightShare <= kThinStrokeShadedMostLight) {
+        return 1;
+    }
+    return kNotSure;
+}
+
+int FillOf(const cv::Mat& strength, const Figure& figure) {
+    const Rings measured = RingsOf(strength, figure);
+    const int fill = FillByRings(strength, measured);
+    return fill == kNotSure ? ThinStrokeFill(measured) : fill;
 }
 
 // The colour's strength, pixel by pixel, from the card's white (0) to the figures' ink (1);

@@ -307,6 +307,10 @@ class FixturesTest : public QObject {
         // unsure: beside the table's other shaded figures they are plainly shaded.
         QTest::newRow("fill told by the table") << "tiny-cards-seed3001"
                                                 << "png" << 12 << 0;
+        // Thin open waves in JPEG of low quality, the only open waves on the table: the blur
+        // of their outline reaches across their inside, yet leaves most of it light.
+        QTest::newRow("thin open waves") << "small-low-quality-jpeg-seed3003"
+                                         << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
