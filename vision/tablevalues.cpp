@@ -48,6 +48,7 @@ constexpr double kSymmetric = 0.9;
 constexpr double kBent = 0.8;
 constexpr std::ptrdiff_t kLeastOfAKind = 2;
 constexpr int kShapes = 3;
+constexpr std::size_t kWave = 2;
 
 double ShapeDistance(const ShapeMeasures& a, const ShapeMeasures& b) {
     return std::max({std::abs(a.solidity - b.solidity), std::abs(a.hollow - b.hollow),
@@ -327,17 +328,43 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
             third.push_back(card);
         }
     }
-    const bool thirdAlike = std::all_of(third.begin(), third.end(), [&](const Measured& a) {
-        return std::all_of(third.begin(), third.end(), [&](const Measured& b) {
-            return ShapeDistance(a.shape, b.shape) <= kAlike;
+    const auto allAlike = [](const std::vector<Measured>& cards) {
+        return std::all_of(cards.begin(), cards.end(), [&](const Measured& a) {
+            return std::all_of(cards.begin(), cards.end(), [&](const Measured& b) {
+                return ShapeDistance(a.shape, b.shape) <= kAlike;
+            });
         });
-    });
-    if (third.size() >= kLeastOfThird && thirdAlike) {
-        const auto unread = std::find(readAsShape.begin(), readAsShape.end(), false);
-        for (const Measured& card : third) {
-            decided.emplace_back(card.place, static_cast<int>(unread - readAsShape.begin()));
+    };
+    const auto decide = [&](const std::vector<Measured>& cards, int shape) {
+        if (cards.size() >= kLeastOfThird && allAlike(cards)) {
+            for (const Measured& card : cards) {
+                decided.emplace_back(card.place, shape);
+            }
+        }
+    };
+    const auto unread = std::find(readAsShape.begin(), readAsShape.end(), false);
+    decide(third, static_cast<int>(unread - readAsShape.begin()));
+    // Where no wave was read and every oval and diamond read is symmetric about its long axis
+    // (the figures are clear), unsure cards whose figures are all plainly bent are waves: a fat
+    // wave whose hollows are too shallow for the fixed measure still bends.
+    const auto symmetric = [](const ShapeMeasures& figure) { return figure.mirror >= kSymmetric; };
+    const std::vector<ShapeMeasures>& ovals = readFigures[0];
+    const std::vector<ShapeMeasures>& diamonds = readFigures[1];
+    const bool clearFigures =
+        !readAsShape[kWave] &&
+        ovals.size() + diamonds.size() >= static_cast<std::size_t>(kLeastOfAKind) &&
+        std::all_of(ovals.begin(), ovals.end(), symmetric) &&
+        std::all_of(diamonds.begin(), diamonds.end(), symmetric);
+    std::vector<Measured> bent;
+    for (const Measured& card : unsure) {
+        const std::vector<ShapeMeasures>& figures = *figureShapes[card.place];
+        if (clearFigures && std::all_of(figures.begin(), figures.end(), [](const auto& figure) {
+                return figure.mirror <= kBent;
+            })) {
+            bent.push_back(card);
         }
     }
+    decide(bent, static_cast<int>(kWave));
     for (const auto& [place, shape] : decided) {
         CardRead& card = places[place].read;
         const CardFigures& figures = *places[place].figures;

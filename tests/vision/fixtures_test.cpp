@@ -290,6 +290,11 @@ class FixturesTest : public QObject {
         // table's real diamonds they are plainly another shape, so that shape is not sure.
         QTest::newRow("small waves beside diamonds") << "web-fifteen-small-seed33"
                                                      << "png" << 3 << 0;
+        // Fat waves whose hollows are too shallow for the fixed measures, on a table with no
+        // other wave: beside the table's ovals, symmetric about their long axis, they plainly
+        // bend.
+        QTest::newRow("fat waves beside ovals") << "web-fat-waves-seed311"
+                                                << "png" << 12 << 0;
         // A heading in the cards' red, whose bold words pass for figures one by one: once a
         // card of its own, which gave the grid a row above the table.
         QTest::newRow("a heading in the cards' colour") << "mixed-seed4042"
