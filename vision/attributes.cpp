@@ -59,8 +59,9 @@ constexpr double kDiamondLeastMirror = 0.72;
 constexpr double kOvalLeastMirror = 0.85;
 // A hollow along a side: the hull's edge across it runs within this cosine of the figure's axis.
 constexpr double kHollowAlongSide = 0.7;
-// A notch across a figure shallower than a pixel is the pixel grid's, not where two meet.
-constexpr double kLeastNotch = 1.0;
+// A notch across a figure shallower than two pixels is the pixel grid's, or the ragged edge of
+// stripes that reach a small figure's edge in JPEG (measured up to 1.5), not where two meet.
+constexpr double kLeastNotch = 2.0;
 // A diamond fills half of its rectangle (more when its tips were cut from touching
 // neighbours, but then its sides are straight), an oval (stadium or ellipse) four fifths. A
 // small diamond's blurred outline may show a dent, but never a wave's deep hollows.

@@ -316,6 +316,10 @@ class FixturesTest : public QObject {
         // of their outline reaches across their inside, yet leaves most of it light.
         QTest::newRow("thin open waves") << "small-low-quality-jpeg-seed3003"
                                          << "jpg" << 12 << 0;
+        // Stripes that reach a small wave's edge, in JPEG, leave it ragged: a notch of a pixel
+        // and a half across one figure is no place where two figures meet.
+        QTest::newRow("ragged striped waves") << "felt-4x3-jpeg-seed3019"
+                                              << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
