@@ -107,6 +107,10 @@ constexpr double kFillAlike = 0.1;
 constexpr double kFillUnlike = 0.2;
 constexpr int kFills = 3;
 constexpr int kSolid = 2;
+// A solid fill shows almost no light pixels in its deeper half (no ring of a solid figure more
+// than 0.04), the densest hatching a tenth: a figure with more is not solid, and the table's
+// solid figures do not stand in its way.
+constexpr double kNotSolidLight = 0.08;
 
 double FillDistance(const FillMeasures& a, const FillMeasures& b) {
     return std::max(std::abs(a.strength - b.strength), std::abs(a.light - b.light));
@@ -398,6 +402,8 @@ void FillsByTable(std::vector<PlaceReading>& places) {
             ofFill.insert(ofFill.end(), measured->begin(), measured->end());
         }
     }
+    std::array<std::vector<FillMeasures>, kFills> readButSolid = read;
+    readButSolid[kSolid].clear();
     for (PlaceReading& reading : places) {
         if (!unsure(reading)) {
             continue;
@@ -406,7 +412,11 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         if (!measured) {
             continue;
         }
-        const int fill = AllClearlyLike(*measured, read, FillDistance, kFillAlike, kFillUnlike);
+        const bool notSolid =
+            std::all_of(measured->begin(), measured->end(),
+                        [](const FillMeasures& figure) { return figure.light >= kNotSolidLight; });
+        const int fill = AllClearlyLike(*measured, notSolid ? readButSolid : read, FillDistance,
+                                        kFillAlike, kFillUnlike);
         // Dense stripes fill a figure's deeper half as a solid fill does: only the fixed
         // measure, ring by ring, tells them apart.
         if (fill != kSolid) {

@@ -320,6 +320,10 @@ class FixturesTest : public QObject {
         // and a half across one figure is no place where two figures meet.
         QTest::newRow("ragged striped waves") << "felt-4x3-jpeg-seed3019"
                                               << "jpg" << 12 << 0;
+        // Dense hatching in waves, nearly as strong in their deeper half as the table's solid
+        // figures, with light pixels between its lines that a solid fill never shows.
+        QTest::newRow("dense hatching beside solid figures") << "tinted-2x6-hatched-seed3018"
+                                                             << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
