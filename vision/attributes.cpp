@@ -363,11 +363,11 @@ int FillByRings(const cv::Mat& strength, const Rings& measured) {
     // no light pixels. A tint, stripes or hatching inside an outline show a weaker or a lighter
     // ring somewhere, however dense they are (a mean over the inside may hide it), and a
     // stroke too thin for an inside of its own needs none for this. The edge is one ring wide,
-    // or, where the colour rises ring by ring, reaches to the first ring nearly as strong as the
-    // strongest (a large figure, blurred, rises over several rings; a thin stroke strongest in
-    // its middle does not rise from a weaker ring inside it).
+    // or, where the colour rises ring by ring, as far as it rises: a large figure, blurred,
+    // rises over several rings, beyond the rings that the outline is looked for in, while a
+    // thin stroke strongest in its middle does not rise from a weaker ring inside it.
     int risen = 1;
-    while (risen < outline && mean(risen + 1) > mean(risen)) {
+    while (risen + 1 < rings && mean(risen + 1) > mean(risen)) {
         ++risen;
     }
     const double outlineColour = std::max(1.0, mean(outline));

@@ -303,6 +303,10 @@ class FixturesTest : public QObject {
         // as the words of a heading do: figures of one size are no words.
         QTest::newRow("figures of neighbouring cards end to end") << "cairo-mixed-seed1022"
                                                                   << "jpg" << 5 << 0;
+        // Solid figures blurred so much that their colour rises over six rings from the edge:
+        // the edge is where it rises, not only the rings that the outline is looked for in.
+        QTest::newRow("solid fills rising far into the figure") << "cairo-mixed-seed338"
+                                                                << "png" << 12 << 0;
         // A coloured icon on the taskbar, whose column lay a whole number of pitches off the
         // table's: once it stretched the grid past any table's, and the cards fell back to
         // reading order, each after a missed one a slot too early.
