@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "vision/attributes.h"
@@ -300,6 +301,44 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
             return;
         }
     }
+    const auto allAlike = [](const std::vector<Measured>& cards) {
+        return std::all_of(cards.begin(), cards.end(), [&](const Measured& a) {
+            return std::all_of(cards.begin(), cards.end(), [&](const Measured& b) {
+                return ShapeDistance(a.shape, b.shape) <= kAlike;
+            });
+        });
+    };
+    std::vector<std::pair<std::size_t, int>> decided;
+    // Where no wave was read and every oval and diamond read is symmetric about its long axis
+    // (the figures are clear), unsure cards whose figures are all plainly bent are waves: a fat
+    // wave whose hollows are too shallow for the fixed measure still bends. They count as read
+    // for what follows.
+    const auto symmetric = [](const ShapeMeasures& figure) { return figure.mirror >= kSymmetric; };
+    const std::vector<ShapeMeasures>& ovals = readFigures[0];
+    const std::vector<ShapeMeasures>& diamonds = readFigures[1];
+    const bool clearFigures =
+        !readAsShape[kWave] &&
+        ovals.size() + diamonds.size() >= static_cast<std::size_t>(kLeastOfAKind) &&
+        std::all_of(ovals.begin(), ovals.end(), symmetric) &&
+        std::all_of(diamonds.begin(), diamonds.end(), symmetric);
+    const auto bends = [&](const Measured& card) {
+        const std::vector<ShapeMeasures>& figures = *figureShapes[card.place];
+        return clearFigures && std::all_of(figures.begin(), figures.end(), [](const auto& figure) {
+                   return figure.mirror <= kBent;
+               });
+    };
+    std::vector<Measured> bent;
+    std::copy_if(unsure.begin(), unsure.end(), std::back_inserter(bent), bends);
+    if (bent.size() >= kLeastOfThird && allAlike(bent)) {
+        for (const Measured& card : bent) {
+            places[card.place].read.values[2] = static_cast<int>(kWave);
+            decided.emplace_back(card.place, static_cast<int>(kWave));
+            const std::vector<ShapeMeasures>& figures = *figureShapes[card.place];
+            readFigures[kWave].insert(readFigures[kWave].end(), figures.begin(), figures.end());
+        }
+        readAsShape[kWave] = true;
+        unsure.erase(std::remove_if(unsure.begin(), unsure.end(), bends), unsure.end());
+    }
     // The third shape is told only where the other two were read and measured: an unmeasured
     // shape read is not one that unsure cards can be seen to lie far from.
     const auto missing = std::count(readAsShape.begin(), readAsShape.end(), false);
@@ -307,7 +346,6 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
     for (std::size_t value = 0; value < kShapes; ++value) {
         readMeasured = readMeasured && (!readAsShape[value] || !readFigures[value].empty());
     }
-    std::vector<std::pair<std::size_t, int>> decided;
     // Each figure of an unsure card like the figures of one shape read: a card whose figures
     // measure too unlike each other for one mean (one of three small waves blurred rounder) is
     // told by each of them.
@@ -332,43 +370,12 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
             third.push_back(card);
         }
     }
-    const auto allAlike = [](const std::vector<Measured>& cards) {
-        return std::all_of(cards.begin(), cards.end(), [&](const Measured& a) {
-            return std::all_of(cards.begin(), cards.end(), [&](const Measured& b) {
-                return ShapeDistance(a.shape, b.shape) <= kAlike;
-            });
-        });
-    };
-    const auto decide = [&](const std::vector<Measured>& cards, int shape) {
-        if (cards.size() >= kLeastOfThird && allAlike(cards)) {
-            for (const Measured& card : cards) {
-                decided.emplace_back(card.place, shape);
-            }
-        }
-    };
-    const auto unread = std::find(readAsShape.begin(), readAsShape.end(), false);
-    decide(third, static_cast<int>(unread - readAsShape.begin()));
-    // Where no wave was read and every oval and diamond read is symmetric about its long axis
-    // (the figures are clear), unsure cards whose figures are all plainly bent are waves: a fat
-    // wave whose hollows are too shallow for the fixed measure still bends.
-    const auto symmetric = [](const ShapeMeasures& figure) { return figure.mirror >= kSymmetric; };
-    const std::vector<ShapeMeasures>& ovals = readFigures[0];
-    const std::vector<ShapeMeasures>& diamonds = readFigures[1];
-    const bool clearFigures =
-        !readAsShape[kWave] &&
-        ovals.size() + diamonds.size() >= static_cast<std::size_t>(kLeastOfAKind) &&
-        std::all_of(ovals.begin(), ovals.end(), symmetric) &&
-        std::all_of(diamonds.begin(), diamonds.end(), symmetric);
-    std::vector<Measured> bent;
-    for (const Measured& card : unsure) {
-        const std::vector<ShapeMeasures>& figures = *figureShapes[card.place];
-        if (clearFigures && std::all_of(figures.begin(), figures.end(), [](const auto& figure) {
-                return figure.mirror <= kBent;
-            })) {
-            bent.push_back(card);
+    if (third.size() >= kLeastOfThird && allAlike(third)) {
+        const auto unread = std::find(readAsShape.begin(), readAsShape.end(), false);
+        for (const Measured& card : third) {
+            decided.emplace_back(card.place, static_cast<int>(unread - readAsShape.begin()));
         }
     }
-    decide(bent, static_cast<int>(kWave));
     for (const auto& [place, shape] : decided) {
         CardRead& card = places[place].read;
         const CardFigures& figures = *places[place].figures;

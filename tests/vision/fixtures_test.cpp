@@ -295,6 +295,10 @@ class FixturesTest : public QObject {
         // bend.
         QTest::newRow("fat waves beside ovals") << "web-fat-waves-seed311"
                                                 << "png" << 12 << 0;
+        // Waves that only bend, and ovals that fill a little less of their rectangle than the
+        // fixed measure asks: once the bent figures are waves, the ovals are the third shape.
+        QTest::newRow("waves that bend, then the third shape") << "web-thin-lines-seed305"
+                                                               << "jpg" << 11 << 0;
         // A heading in the cards' red, whose bold words pass for figures one by one: once a
         // card of its own, which gave the grid a row above the table.
         QTest::newRow("a heading in the cards' colour") << "mixed-seed4042"
