@@ -363,12 +363,23 @@ int FillByRings(const cv::Mat& strength, const Rings& measured) {
     // no light pixels. A tint, stripes or hatching inside an outline show a weaker or a lighter
     // ring somewhere, however dense they are (a mean over the inside may hide it), and a
     // stroke too thin for an inside of its own needs none for this. The edge is one ring wide,
-    // or, where the colour rises ring by ring, as far as it rises: a large figure, blurred,
-    // rises over several rings, beyond the rings that the outline is looked for in, while a
-    // thin stroke strongest in its middle does not rise from a weaker ring inside it.
+    // or, where the colour rises ring by ring, reaches to the first ring nearly as strong as the
+    // strongest (a thin stroke strongest in its middle does not rise from a weaker ring inside
+    // it). A large figure, blurred, may rise beyond the rings that the outline is looked for
+    // in: its edge then runs as far as it rises, where the rings after that hold enough pixels
+    // to tell (a small figure whose colour rises to its very middle holds none).
+    const auto risesAfter = [&](int r) { return r + 1 < rings && mean(r + 1) > mean(r); };
     int risen = 1;
-    while (risen + 1 < rings && mean(risen + 1) > mean(risen)) {
+    while (risen < outline && risesAfter(risen)) {
         ++risen;
+    }
+    int risenFar = risen;
+    while (risesAfter(risenFar)) {
+        ++risenFar;
+    }
+    const int pastRise = std::accumulate(count.begin() + risenFar, count.end(), 0);
+    if (pastRise >= kLeastInsidePixels) {
+        risen = risenFar;
     }
     const double outlineColour = std::max(1.0, mean(outline));
     bool solidThroughout = true;

@@ -311,6 +311,10 @@ class FixturesTest : public QObject {
         // the edge is where it rises, not only the rings that the outline is looked for in.
         QTest::newRow("solid fills rising far into the figure") << "cairo-mixed-seed338"
                                                                 << "png" << 12 << 0;
+        // A small shaded wave whose colour rises to its very middle, with no ring after the rise
+        // to show its inside: once read as solid.
+        QTest::newRow("a small wave rising to its middle") << "stretched-seed5005"
+                                                           << "jpg" << 10 << 0;
         // A coloured icon on the taskbar, whose column lay a whole number of pitches off the
         // table's: once it stretched the grid past any table's, and the cards fell back to
         // reading order, each after a missed one a slot too early.
