@@ -492,8 +492,11 @@ int ThinStrokeFill(const Rings& measured) {
         count += measured.count[slot];
         light += measured.light[slot];
     }
+    if (count < kLeastInsidePixels) {
+        return kNotSure;
+    }
     const double outline = std::max(measured.Mean(1), measured.Mean(2));
-    if (count < kLeastInsidePixels || outline <= 0) {
+    if (outline <= 0) {
         return kNotSure;
     }
     const double colour = sum / count / outline;
