@@ -26,13 +26,16 @@ void ColoursByTable(std::vector<PlaceReading>& places);
 
 // The shape of each card left unsure whose figures measure clearly like those of one shape read
 // on the table, and far from the others'; or, where only two shapes were read, unsure cards that
-// measure alike and far from both show the third. Their count and fill are then read too.
+// measure alike and far from both show the third. Where no wave was read and the ovals and
+// diamonds read are symmetric, unsure cards alike whose figures all bend are waves first. Their
+// count and fill are then read too.
 void ShapesByTable(std::vector<PlaceReading>& places);
 
 // The fill of each card left unsure whose shape is known and whose figures all measure clearly
 // like the figures of one fill read on the table, outline only or shaded, and far from those of
-// the other fills. A table's shaded figures are drawn alike and so are its open ones, while the
-// fixed bands must hold for every drawing (a small figure's outline blurs into its inside).
+// the other fills (of the solid ones only where the figures show no light pixels). A table's
+// shaded figures are drawn alike and so are its open ones, while the fixed bands must hold for
+// every drawing (a small figure's outline blurs into its inside).
 void FillsByTable(std::vector<PlaceReading>& places);
 
 }  // namespace sethulp::vision
