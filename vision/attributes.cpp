@@ -297,6 +297,23 @@ struct Rings {
         const auto slot = static_cast<std::size_t>(r);
         return count[slot] == 0 ? 0.0 : sum[slot] / count[slot];
     }
+
+    // The rings from `first` to the deepest together.
+    struct Together {
+        double sum = 0;
+        int count = 0;
+        int light = 0;
+    };
+    Together From(int first) const {
+        Together together;
+        for (int r = first; r < rings; ++r) {
+            const auto slot = static_cast<std::size_t>(r);
+            together.sum += sum[slot];
+            together.count += count[slot];
+            together.light += light[slot];
+        }
+        return together;
+    }
 };
 
 Rings RingsOf(const cv::Mat& strength, const Figure& figure) {
@@ -483,24 +500,16 @@ int ThinStrokeFill(const Rings& measured) {
     if (measured.rings > kThinStrokeRings) {
         return kNotSure;
     }
-    double sum = 0;
-    int count = 0;
-    int light = 0;
-    for (int r = 2; r < measured.rings; ++r) {
-        const auto slot = static_cast<std::size_t>(r);
-        sum += measured.sum[slot];
-        count += measured.count[slot];
-        light += measured.light[slot];
-    }
-    if (count < kLeastInsidePixels) {
+    const Rings::Together pastEdge = measured.From(2);
+    if (pastEdge.count < kLeastInsidePixels) {
         return kNotSure;
     }
     const double outline = std::max(measured.Mean(1), measured.Mean(2));
     if (outline <= 0) {
         return kNotSure;
     }
-    const double colour = sum / count / outline;
-    const double lightShare = static_cast<double>(light) / count;
+    const double colour = pastEdge.sum / pastEdge.count / outline;
+    const double lightShare = static_cast<double>(pastEdge.light) / pastEdge.count;
     if (colour <= kThinStrokeOpenMost && lightShare >= kThinStrokeOpenLeastLight) {
         return 0;
     }
@@ -655,19 +664,12 @@ std::optional<std::vector<FillMeasures>> MeasureFills(const CardFigures& card) {
     for (const Figure& figure : card.figures) {
         const Rings rings = RingsOf(*strength, figure);
         // The deeper half of the figure, past the outline of all but the thinnest strokes.
-        double sum = 0;
-        int count = 0;
-        int light = 0;
-        for (int r = std::max(2, (rings.rings + 1) / 2); r < rings.rings; ++r) {
-            const auto slot = static_cast<std::size_t>(r);
-            sum += rings.sum[slot];
-            count += rings.count[slot];
-            light += rings.light[slot];
-        }
-        if (count < kLeastInsidePixels) {
+        const Rings::Together deeper = rings.From(std::max(2, (rings.rings + 1) / 2));
+        if (deeper.count < kLeastInsidePixels) {
             return std::nullopt;
         }
-        measured.push_back({sum / count, static_cast<double>(light) / count});
+        measured.push_back(
+            {deeper.sum / deeper.count, static_cast<double>(deeper.light) / deeper.count});
     }
     return measured;
 }
