@@ -106,7 +106,16 @@ bool MixesSymmetry(const std::vector<ShapeMeasures>& shapes) {
 // Nearer than that to two fills, some unsure figures lay as near to the wrong one.
 constexpr double kFillAlike = 0.1;
 constexpr double kFillUnlike = 0.2;
+// Where open and solid figures were read and no shaded ones, unsure cards of more than one shape
+// whose figures all measure alike and at least this far from every open and solid figure read
+// are the shaded ones: sparse hatching measured 0.13 to 0.16 from the open figures, strong tints
+// without light pixels 0.2 and more from the solid ones. An inside that measures alike across
+// shapes is the drawing's fill, not one shape's blur (an open thin wave in JPEG lies as far from
+// open ovals).
+constexpr double kThirdFillUnlike = 0.12;
 constexpr int kFills = 3;
+constexpr int kOpen = 0;
+constexpr int kShaded = 1;
 constexpr int kSolid = 2;
 // A solid fill shows almost no light pixels in its deeper half (no ring of a solid figure more
 // than 0.04), the densest hatching a tenth: a figure with more is not solid, and the table's
@@ -126,6 +135,15 @@ double DistanceToNearest(const Measures& figure, const std::vector<Measures>& ot
         nearest = std::min(nearest, distance(figure, other));
     }
     return nearest;
+}
+
+// Whether every two of the measures lie within `alike` of each other.
+template <typename Measures, typename Distance>
+bool AllAlike(const std::vector<Measures>& measures, Distance distance, double alike) {
+    return std::all_of(measures.begin(), measures.end(), [&](const Measures& a) {
+        return std::all_of(measures.begin(), measures.end(),
+                           [&](const Measures& b) { return distance(a, b) <= alike; });
+    });
 }
 
 // The value whose figures on the table measure nearest to this figure, when they are alike and
@@ -302,11 +320,10 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
         }
     }
     const auto allAlike = [](const std::vector<Measured>& cards) {
-        return std::all_of(cards.begin(), cards.end(), [&](const Measured& a) {
-            return std::all_of(cards.begin(), cards.end(), [&](const Measured& b) {
-                return ShapeDistance(a.shape, b.shape) <= kAlike;
-            });
-        });
+        return AllAlike(
+            cards,
+            [](const Measured& a, const Measured& b) { return ShapeDistance(a.shape, b.shape); },
+            kAlike);
     };
     std::vector<std::pair<std::size_t, int>> decided;
     // Where no wave was read and every oval and diamond read is symmetric about its long axis
@@ -411,7 +428,13 @@ void FillsByTable(std::vector<PlaceReading>& places) {
     }
     std::array<std::vector<FillMeasures>, kFills> readButSolid = read;
     readButSolid[kSolid].clear();
-    for (PlaceReading& reading : places) {
+    struct Measured {
+        std::vector<FillMeasures> figures;
+        std::size_t place;
+    };
+    std::vector<Measured> stillUnsure;
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        PlaceReading& reading = places[place];
         if (!unsure(reading)) {
             continue;
         }
@@ -428,6 +451,34 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         // measure, ring by ring, tells them apart.
         if (fill != kSolid) {
             reading.read.values[3] = fill;
+        }
+        if (reading.read.values[3] == kNotSure) {
+            stillUnsure.push_back({*measured, place});
+        }
+    }
+    if (!read[kShaded].empty() || read[kOpen].empty() || read[kSolid].empty()) {
+        return;
+    }
+    const auto farFromRead = [&](const FillMeasures& figure) {
+        return DistanceToNearest(figure, read[kOpen], FillDistance) >= kThirdFillUnlike &&
+               DistanceToNearest(figure, read[kSolid], FillDistance) >= kThirdFillUnlike;
+    };
+    std::vector<Measured> third;
+    std::copy_if(stillUnsure.begin(), stillUnsure.end(), std::back_inserter(third),
+                 [&](const Measured& card) {
+                     return std::all_of(card.figures.begin(), card.figures.end(), farFromRead);
+                 });
+    std::vector<FillMeasures> thirdFigures;
+    std::array<bool, kShapes> shapesOfThird{};
+    for (const Measured& card : third) {
+        thirdFigures.insert(thirdFigures.end(), card.figures.begin(), card.figures.end());
+        shapesOfThird[static_cast<std::size_t>(places[card.place].read.values[2])] = true;
+    }
+    const auto shapes = std::count(shapesOfThird.begin(), shapesOfThird.end(), true);
+    if (third.size() >= kLeastOfThird && shapes > 1 &&
+        AllAlike(thirdFigures, FillDistance, kFillAlike)) {
+        for (const Measured& card : third) {
+            places[card.place].read.values[3] = kShaded;
         }
     }
 }

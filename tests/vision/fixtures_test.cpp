@@ -336,6 +336,15 @@ class FixturesTest : public QObject {
         // figures, with light pixels between its lines that a solid fill never shows.
         QTest::newRow("dense hatching beside solid figures") << "tinted-2x6-hatched-seed3018"
                                                              << "png" << 12 << 0;
+        // Sparse hatching on a table where no shaded figure is read alone: cards of several
+        // shapes whose insides all measure alike, between the open and the solid figures read,
+        // are the shaded ones.
+        QTest::newRow("the third fill, sparse hatching") << "web-lying-hatch-seed304"
+                                                         << "png" << 12 << 0;
+        // Strong tints without a light pixel, between a solid fill's strength and a shaded one's,
+        // on a table where open and solid figures are read and no shaded one.
+        QTest::newRow("the third fill, strong tints") << "cairo-mixed-seed329"
+                                                      << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
