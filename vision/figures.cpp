@@ -390,48 +390,125 @@ std::vector<Figure> SplitAtWaists(const cv::Size& cardSize, const std::vector<Fi
     return parts;
 }
 
+// A hole in the ink within a figure: one of its insides, or a gap of hatching.
+struct Inside {
+    std::size_t outline;
+    double area;
+    cv::Point2d middle;
+};
+
+// The holes in `outlines` (as found with their `hierarchy`) that lie within the figure and are
+// large enough to be an inside: gaps of hatching and specks are smaller.
+std::vector<Inside> InsidesOf(const Figure& figure,
+                              const std::vector<std::vector<cv::Point>>& outlines,
+                              const std::vector<cv::Vec4i>& hierarchy) {
+    std::vector<Inside> insides;
+    for (std::size_t index = 0; index < outlines.size(); ++index) {
+        const cv::Moments moments = cv::moments(outlines[index]);
+        const bool hole = hierarchy[index][3] >= 0;
+        if (!hole || moments.m00 < kLeastHoleShare * figure.area) {
+            continue;
+        }
+        const cv::Point2d middle(moments.m10 / moments.m00, moments.m01 / moments.m00);
+        if (cv::pointPolygonTest(figure.outline, cv::Point2f(middle), false) > 0) {
+            insides.push_back({index, moments.m00, middle});
+        }
+    }
+    return insides;
+}
+
+// Whether a mark is thick enough for its length to be two figures or more side by side.
+bool ThickEnoughForTwo(const Figure& mark) {
+    return mark.thickness >= kLeastPairThickness * mark.length;
+}
+
 // Whether a mark holds two insides side by side across its length, and no other, as holes in
 // `ink`: open or tinted figures that touch along their sides and were taken as one, whose
 // shared wall would look like a stripe. Stripes along a figure's length leave more gaps than
 // two, or gaps of unequal size.
 bool HoldsInsidesSideBySide(const cv::Mat& ink, const std::vector<Figure>& figures) {
-    const auto thickEnough = [](const Figure& figure) {
-        return figure.thickness >= kLeastPairThickness * figure.length;
-    };
-    if (std::none_of(figures.begin(), figures.end(), thickEnough)) {
+    if (std::none_of(figures.begin(), figures.end(), ThickEnoughForTwo)) {
         return false;
     }
     std::vector<std::vector<cv::Point>> outlines;
     std::vector<cv::Vec4i> hierarchy;
     cv::findContours(ink, outlines, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
     return std::any_of(figures.begin(), figures.end(), [&](const Figure& figure) {
-        if (!thickEnough(figure)) {
+        if (!ThickEnoughForTwo(figure)) {
             return false;
         }
-        std::vector<double> areas;
-        std::vector<cv::Point2d> middles;
-        for (std::size_t index = 0; index < outlines.size(); ++index) {
-            const cv::Moments moments = cv::moments(outlines[index]);
-            const bool hole = hierarchy[index][3] >= 0;
-            if (!hole || moments.m00 < kLeastHoleShare * figure.area) {
-                continue;
-            }
-            const cv::Point2d middle(moments.m10 / moments.m00, moments.m01 / moments.m00);
-            if (cv::pointPolygonTest(figure.outline, cv::Point2f(middle), false) > 0) {
-                areas.push_back(moments.m00);
-                middles.push_back(middle);
-            }
-        }
-        if (areas.size() != 2) {
+        const std::vector<Inside> insides = InsidesOf(figure, outlines, hierarchy);
+        if (insides.size() != 2) {
             return false;
         }
-        const double smaller = std::min(areas[0], areas[1]);
-        const cv::Point2d between = middles[1] - middles[0];
+        const double smaller = std::min(insides[0].area, insides[1].area);
+        const cv::Point2d between = insides[1].middle - insides[0].middle;
         return smaller >= kLeastInsideShare * figure.area &&
-               smaller >= kSameInsides * std::max(areas[0], areas[1]) &&
+               smaller >= kSameInsides * std::max(insides[0].area, insides[1].area) &&
                std::abs(between.dot(figure.axis)) <=
                    kMostInsidesCosine * std::hypot(between.x, between.y);
     });
+}
+
+// Open figures that touch along their sides, one above the other along the card, taken as one
+// mark without a waist between them (ovals with straight sides): cut apart between their
+// insides, each pixel of the mark going to the inside nearest to it, so that the wall they share
+// is split down its middle. The parts, when the mark holds two or three insides of one size in
+// a row along the card and the parts are figures of one size; otherwise nothing.
+std::vector<Figure> SplitBetweenInsides(const cv::Mat& ink, const std::vector<Figure>& marks,
+                                        const cv::Point2d& cardAxis, double cardArea,
+                                        double cardShortSide) {
+    if (marks.size() != 1 || !ThickEnoughForTwo(marks.front())) {
+        return {};
+    }
+    const Figure& mark = marks.front();
+    std::vector<std::vector<cv::Point>> outlines;
+    std::vector<cv::Vec4i> hierarchy;
+    cv::findContours(ink, outlines, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
+    std::vector<Inside> insides = InsidesOf(mark, outlines, hierarchy);
+    if (insides.size() < 2 || insides.size() > static_cast<std::size_t>(kMostFigures)) {
+        return {};
+    }
+    const auto [smallest, largest] =
+        std::minmax_element(insides.begin(), insides.end(),
+                            [](const Inside& a, const Inside& b) { return a.area < b.area; });
+    if (smallest->area < kSameInsides * largest->area) {
+        return {};
+    }
+    std::sort(insides.begin(), insides.end(), [&](const Inside& a, const Inside& b) {
+        return a.middle.dot(cardAxis) < b.middle.dot(cardAxis);
+    });
+    const cv::Point2d across(-cardAxis.y, cardAxis.x);
+    for (std::size_t next = 1; next < insides.size(); ++next) {
+        const cv::Point2d between = insides[next].middle - insides[next - 1].middle;
+        if (std::abs(between.dot(across)) > kMostInsidesCosine * std::hypot(between.x, between.y)) {
+            return {};
+        }
+    }
+    // Each inside is a source; every pixel takes the label of the source nearest to it.
+    cv::Mat sources(ink.size(), CV_8U, cv::Scalar(255));
+    for (const Inside& inside : insides) {
+        cv::drawContours(sources, outlines, static_cast<int>(inside.outline), cv::Scalar(0),
+                         cv::FILLED);
+    }
+    cv::Mat distance;
+    cv::Mat labels;
+    cv::distanceTransform(sources, distance, labels, cv::DIST_L2, cv::DIST_MASK_5,
+                          cv::DIST_LABEL_CCOMP);
+    cv::Mat shape = cv::Mat::zeros(ink.size(), CV_8U);
+    const std::vector<std::vector<cv::Point>> markOutline = {mark.outline};
+    cv::fillPoly(shape, markOutline, cv::Scalar(255));
+    std::vector<Figure> parts;
+    for (int label = 1; label <= static_cast<int>(insides.size()); ++label) {
+        std::vector<Figure> part = MarksOnCard(shape & (labels == label), cardArea, cardShortSide);
+        if (part.empty()) {
+            return {};
+        }
+        parts.push_back(std::move(part.front()));
+    }
+    std::sort(parts.begin(), parts.end(),
+              [](const Figure& a, const Figure& b) { return a.area > b.area; });
+    return OneSize(parts) ? parts : std::vector<Figure>{};
 }
 
 }  // namespace
@@ -521,6 +598,9 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
                 !OneSize(parts)) {
                 parts.clear();
             }
+        }
+        if (parts.empty()) {
+            parts = SplitBetweenInsides(ink, card.figures, *card.cardAxis, insideCount, shortSide);
         }
         if (!parts.empty() && FiguresRunAcross(parts, frame, card.cardAxis)) {
             card.figures = std::move(parts);

@@ -345,6 +345,10 @@ class FixturesTest : public QObject {
         // on a table where open and solid figures are read and no shaded one.
         QTest::newRow("the third fill, strong tints") << "cairo-mixed-seed329"
                                                       << "jpg" << 12 << 0;
+        // Three open ovals stacked on a small card, touching along their straight sides: one mark
+        // with no waist, cut apart between its three insides.
+        QTest::newRow("open ovals touching along their sides") << "tiny-cards-seed3029"
+                                                               << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
