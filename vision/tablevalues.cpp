@@ -328,8 +328,9 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
     std::vector<std::pair<std::size_t, int>> decided;
     // Where no wave was read and every oval and diamond read is symmetric about its long axis
     // (the figures are clear), unsure cards whose figures are all plainly bent are waves: a fat
-    // wave whose hollows are too shallow for the fixed measure still bends. They count as read
-    // for what follows.
+    // wave whose hollows are too shallow for the fixed measure still bends. They are at least two
+    // cards alike, or one card that measures unlike every oval and diamond read (a table with a
+    // single card of waves). They count as read for what follows.
     const auto symmetric = [](const ShapeMeasures& figure) { return figure.mirror >= kSymmetric; };
     const std::vector<ShapeMeasures>& ovals = readFigures[0];
     const std::vector<ShapeMeasures>& diamonds = readFigures[1];
@@ -346,7 +347,12 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
     };
     std::vector<Measured> bent;
     std::copy_if(unsure.begin(), unsure.end(), std::back_inserter(bent), bends);
-    if (bent.size() >= kLeastOfThird && allAlike(bent)) {
+    const auto unlikeRead = [&](const Measured& card) {
+        return DistanceToNearest(card.shape, ovals, ShapeDistance) >= kUnlike &&
+               DistanceToNearest(card.shape, diamonds, ShapeDistance) >= kUnlike;
+    };
+    const bool loneWave = bent.size() == 1 && unlikeRead(bent.front());
+    if ((bent.size() >= kLeastOfThird && allAlike(bent)) || loneWave) {
         for (const Measured& card : bent) {
             places[card.place].read.values[2] = static_cast<int>(kWave);
             decided.emplace_back(card.place, static_cast<int>(kWave));

@@ -295,6 +295,10 @@ class FixturesTest : public QObject {
         // bend.
         QTest::newRow("fat waves beside ovals") << "web-fat-waves-seed311"
                                                 << "png" << 12 << 0;
+        // The table's only card of waves, fat ones that only bend, beside clear ovals and
+        // diamonds: one card, yet unlike every oval and diamond read.
+        QTest::newRow("a lone card of fat waves") << "web-two-rows-seed340"
+                                                  << "png" << 12 << 0;
         // Waves that only bend, and ovals that fill a little less of their rectangle than the
         // fixed measure asks: once the bent figures are waves, the ovals are the third shape.
         QTest::newRow("waves that bend, then the third shape") << "web-thin-lines-seed305"
