@@ -102,6 +102,9 @@ constexpr double kLeastPairThickness = 0.6;
 // pixels at least this share as strong as the figures' colour, still hold the two insides (a
 // tint is at most half as strong).
 constexpr double kOutlineStrength = 0.6;
+// Where solid figures that touch meet, their anti-aliased edges leave a seam of pixels below this
+// share of the ink's strength (measured 0.22 and 0.44 on cards of 70 pixels).
+constexpr double kSeamShare = 0.5;
 
 // How far each pixel's channels spread: none for white, grey and black.
 cv::Mat Chroma(const cv::Mat& bgr) {
@@ -328,17 +331,45 @@ bool OneSize(const std::vector<Figure>& marks) {
     });
 }
 
+// The marks as filled shapes, on a mask of the card's size.
+cv::Mat FilledShapes(const cv::Size& cardSize, const std::vector<Figure>& marks) {
+    cv::Mat shapes = cv::Mat::zeros(cardSize, CV_8U);
+    for (const Figure& mark : marks) {
+        const std::vector<std::vector<cv::Point>> outline = {mark.outline};
+        cv::fillPoly(shapes, outline, cv::Scalar(255));
+    }
+    return shapes;
+}
+
+// The filled `shapes` cut into as many parts as `sources` holds separate pieces, each pixel going
+// to the piece nearest to it: the parts, largest first, when they are figures of one size;
+// otherwise nothing.
+std::vector<Figure> PartsNearest(const cv::Mat& shapes, const cv::Mat& sources, std::size_t pieces,
+                                 double cardArea, double cardShortSide) {
+    cv::Mat distance;
+    cv::Mat labels;
+    cv::distanceTransform(sources == 0, distance, labels, cv::DIST_L2, cv::DIST_MASK_5,
+                          cv::DIST_LABEL_CCOMP);
+    std::vector<Figure> parts;
+    for (int label = 1; label <= static_cast<int>(pieces); ++label) {
+        std::vector<Figure> part = MarksOnCard(shapes & (labels == label), cardArea, cardShortSide);
+        if (part.empty()) {
+            return {};
+        }
+        parts.push_back(std::move(part.front()));
+    }
+    std::sort(parts.begin(), parts.end(),
+              [](const Figure& a, const Figure& b) { return a.area > b.area; });
+    return OneSize(parts) ? parts : std::vector<Figure>{};
+}
+
 // Figures that touch, taken as one mark, cut apart where they meet: the parts, when they are
 // two or three figures of one size side by side along the card; otherwise nothing. The marks
 // are cut as filled shapes: a cut through an outline alone would leave each figure open.
 std::vector<Figure> SplitAtWaists(const cv::Size& cardSize, const std::vector<Figure>& marks,
                                   const cv::Point2d& cardAxis, double cardArea,
                                   double cardShortSide) {
-    cv::Mat shapes = cv::Mat::zeros(cardSize, CV_8U);
-    for (const Figure& mark : marks) {
-        const std::vector<std::vector<cv::Point>> outline = {mark.outline};
-        cv::fillPoly(shapes, outline, cv::Scalar(255));
-    }
+    const cv::Mat shapes = FilledShapes(cardSize, marks);
     std::vector<cv::Point> points;
     cv::findNonZero(shapes, points);
     if (points.empty()) {
@@ -485,30 +516,13 @@ std::vector<Figure> SplitBetweenInsides(const cv::Mat& ink, const std::vector<Fi
             return {};
         }
     }
-    // Each inside is a source; every pixel takes the label of the source nearest to it.
-    cv::Mat sources(ink.size(), CV_8U, cv::Scalar(255));
+    cv::Mat sources = cv::Mat::zeros(ink.size(), CV_8U);
     for (const Inside& inside : insides) {
-        cv::drawContours(sources, outlines, static_cast<int>(inside.outline), cv::Scalar(0),
+        cv::drawContours(sources, outlines, static_cast<int>(inside.outline), cv::Scalar(255),
                          cv::FILLED);
     }
-    cv::Mat distance;
-    cv::Mat labels;
-    cv::distanceTransform(sources, distance, labels, cv::DIST_L2, cv::DIST_MASK_5,
-                          cv::DIST_LABEL_CCOMP);
-    cv::Mat shape = cv::Mat::zeros(ink.size(), CV_8U);
-    const std::vector<std::vector<cv::Point>> markOutline = {mark.outline};
-    cv::fillPoly(shape, markOutline, cv::Scalar(255));
-    std::vector<Figure> parts;
-    for (int label = 1; label <= static_cast<int>(insides.size()); ++label) {
-        std::vector<Figure> part = MarksOnCard(shape & (labels == label), cardArea, cardShortSide);
-        if (part.empty()) {
-            return {};
-        }
-        parts.push_back(std::move(part.front()));
-    }
-    std::sort(parts.begin(), parts.end(),
-              [](const Figure& a, const Figure& b) { return a.area > b.area; });
-    return OneSize(parts) ? parts : std::vector<Figure>{};
+    return PartsNearest(FilledShapes(ink.size(), marks), sources, insides.size(), cardArea,
+                        cardShortSide);
 }
 
 }  // namespace
@@ -591,16 +605,32 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     if (card.cardAxis && (!card.figuresApart || card.figures.size() == 1)) {
         std::vector<Figure> parts =
             SplitAtWaists(ink.size(), card.figures, *card.cardAxis, insideCount, shortSide);
+        const auto moreOfOneSize = [&](const std::vector<Figure>& marks) {
+            return marks.size() > card.figures.size() && marks.size() <= kMostFigures &&
+                   OneSize(marks);
+        };
         // Figures a pixel apart, which closing the ink's gaps joined.
         if (parts.empty()) {
             parts = MarksOnCard(unclosedInk, insideCount, shortSide);
-            if (parts.size() <= card.figures.size() || parts.size() > kMostFigures ||
-                !OneSize(parts)) {
+            if (!moreOfOneSize(parts)) {
                 parts.clear();
             }
         }
         if (parts.empty()) {
             parts = SplitBetweenInsides(ink, card.figures, *card.cardAxis, insideCount, shortSide);
+        }
+        // Solid figures that touch, whose anti-aliased edges meet in a seam lighter than their
+        // ink: the ink at nearly its full strength holds them apart, and each pixel of the mark
+        // goes to the figure nearest to it.
+        if (parts.empty() && card.figures.size() == 1 && ThickEnoughForTwo(card.figures.front())) {
+            const int strongest = Percentile(largest, unclosedInk, kStrongestShare);
+            const std::vector<Figure> cores =
+                MarksOnCard((largest >= kSeamShare * strongest) & inside, insideCount, shortSide);
+            if (moreOfOneSize(cores)) {
+                parts = PartsNearest(FilledShapes(ink.size(), card.figures),
+                                     FilledShapes(ink.size(), cores), cores.size(), insideCount,
+                                     shortSide);
+            }
         }
         if (!parts.empty() && FiguresRunAcross(parts, frame, card.cardAxis)) {
             card.figures = std::move(parts);

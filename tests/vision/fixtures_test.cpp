@@ -353,6 +353,10 @@ class FixturesTest : public QObject {
         // with no waist, cut apart between its three insides.
         QTest::newRow("open ovals touching along their sides") << "tiny-cards-seed3029"
                                                                << "png" << 12 << 0;
+        // Three solid ovals stacked on a small card, touching: their anti-aliased edges meet in
+        // a seam lighter than the ink, where they are cut apart.
+        QTest::newRow("solid ovals touching along their sides") << "tiny-cards-seed3039"
+                                                                << "png" << 12 << 0;
         // Small figures touching tip to tip, cut apart where they meet: the cut leaves one of
         // three too ragged to tell its shape, and the other two tell it.
         QTest::newRow("two of three figures tell the shape") << "tiny-cards-seed3016"
