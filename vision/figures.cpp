@@ -40,6 +40,9 @@ constexpr double kLeastFigureLength = 0.3;
 constexpr double kStrayLength = 0.5;
 constexpr double kStrayMostLength = 1.3;
 constexpr double kStrayBreadth = 0.3;
+// A stray figure's pixels are of the figures' colour: their median chroma is at least this share
+// of the figures' strongest.
+constexpr double kStrayChroma = 0.25;
 // Figures are coloured: their strongest pixels (those above this share of their ink) spread
 // this much between channels; black or grey marks do not. The share is high because a thin
 // outline around a light tint is a small part of a figure and holds its true colour; a thin
@@ -275,8 +278,11 @@ bool ColouredToTheirEdges(const std::vector<Figure>& figures, const cv::Mat& chr
     });
 }
 
-// Whether the ink holds a mark outside the figures that is nearly of a figure's size.
-bool HasStrayFigure(const cv::Mat& ink, const std::vector<Figure>& figures) {
+// Whether the ink holds a mark outside the figures that is nearly of a figure's size and of
+// their colour (a grey border or shadow that reaches inside the card, as long as a figure that
+// spans the card, is none).
+bool HasStrayFigure(const cv::Mat& ink, const std::vector<Figure>& figures, const cv::Mat& chroma,
+                    int strongest) {
     std::vector<std::vector<cv::Point>> outlines;
     cv::findContours(ink, outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
     const Figure& largest = figures.front();
@@ -288,9 +294,15 @@ bool HasStrayFigure(const cv::Mat& ink, const std::vector<Figure>& figures) {
                        cv::pointPolygonTest(mark, cv::Point2f(figure.centre), false) >= 0;
             });
         const double length = std::max(frame.size.width, frame.size.height);
-        return !isFigure && length >= kStrayLength * largest.length &&
-               length <= kStrayMostLength * largest.length &&
-               std::min(frame.size.width, frame.size.height) >= kStrayBreadth * largest.thickness;
+        if (isFigure || length < kStrayLength * largest.length ||
+            length > kStrayMostLength * largest.length ||
+            std::min(frame.size.width, frame.size.height) < kStrayBreadth * largest.thickness) {
+            return false;
+        }
+        cv::Mat shape = cv::Mat::zeros(ink.size(), CV_8U);
+        const std::vector<std::vector<cv::Point>> outline = {mark};
+        cv::fillPoly(shape, outline, cv::Scalar(255));
+        return Percentile(chroma, shape & ink, 0.5) >= kStrayChroma * strongest;
     });
 }
 
@@ -642,7 +654,6 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
         return std::nullopt;
     }
     card.figuresCentred = OffCentre(card.figures, frame, box.tl()) <= kMostCountedOffCentre;
-    card.strayFigure = HasStrayFigure(ink, card.figures);
 
     cv::Mat figureArea = cv::Mat::zeros(box.size(), CV_8U);
     for (const Figure& figure : card.figures) {
@@ -654,6 +665,7 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     if (strongest < kLeastFigureChroma || !ColouredToTheirEdges(card.figures, chroma, strongest)) {
         return std::nullopt;
     }
+    card.strayFigure = HasStrayFigure(ink, card.figures, chroma, strongest);
     card.colourMask = (chroma >= kColourShare * strongest) & figureArea;
     const cv::Scalar inkMean = cv::mean(card.bgr, card.colourMask);
     card.ink = cv::Vec3d(inkMean[0], inkMean[1], inkMean[2]);

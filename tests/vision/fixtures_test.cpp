@@ -349,6 +349,10 @@ class FixturesTest : public QObject {
         // on a table where open and solid figures are read and no shaded one.
         QTest::newRow("the third fill, strong tints") << "cairo-mixed-seed329"
                                                       << "jpg" << 12 << 0;
+        // Large diamonds that span their small cards, as long as the grey border strips that the
+        // card's region holds at its ends: those are no stray figure, and the count is read.
+        QTest::newRow("border strips as long as a figure") << "cairo-tiny-cards-seed333"
+                                                           << "jpg" << 12 << 0;
         // Three open ovals stacked on a small card, touching along their straight sides: one mark
         // with no waist, cut apart between its three insides.
         QTest::newRow("open ovals touching along their sides") << "tiny-cards-seed3029"
