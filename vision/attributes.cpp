@@ -245,9 +245,7 @@ std::optional<ShapeMeasures> MeasureShape(const Figure& figure) {
     return measures;
 }
 
-namespace {
-
-int ShapeOf(const Figure& figure) {
+int ReadFigureShape(const Figure& figure) {
     const std::optional<ShapeMeasures> measured = MeasureShape(figure);
     if (!measured) {
         return kNotSure;
@@ -273,6 +271,8 @@ int ShapeOf(const Figure& figure) {
     }
     return kNotSure;
 }
+
+namespace {
 
 // The mean colour of the ring of pixels just outside a figure (its mask padded by one pixel).
 double BlurAround(const cv::Mat& strength, const cv::Mat& paddedShape, const cv::Rect& box) {
@@ -653,14 +653,14 @@ int ReadShape(const CardFigures& card) {
     // generated tables was of the shape that the two told.
     std::vector<int> told;
     for (const Figure& figure : card.figures) {
-        if (const int shape = ShapeOf(figure); shape != kNotSure) {
+        if (const int shape = ReadFigureShape(figure); shape != kNotSure) {
             told.push_back(shape);
         }
     }
     const bool twoOfThree = told.size() == kLeastTellingFigures &&
                             card.figures.size() == kLeastTellingFigures + 1 &&
                             told.front() == told.back();
-    return twoOfThree ? told.front() : Agreed(card, ShapeOf);
+    return twoOfThree ? told.front() : Agreed(card, ReadFigureShape);
 }
 
 int ReadFill(const CardFigures& card) {

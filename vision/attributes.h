@@ -35,6 +35,8 @@ struct ShapeMeasures {
     double mirror = 0;
 };
 std::optional<ShapeMeasures> MeasureShape(const Figure& figure);
+// The shape that one figure's outline shows by the fixed measures, or kNotSure.
+int ReadFigureShape(const Figure& figure);
 // 0 oval, 1 diamond, 2 wave: how deep the outline's hollows are and how much of its
 // rectangle the figure fills. All figures must agree.
 int ReadShape(const CardFigures& card);

@@ -372,12 +372,40 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
     // Each figure of an unsure card like the figures of one shape read: a card whose figures
     // measure too unlike each other for one mean (one of three small waves blurred rounder) is
     // told by each of them.
+    // Or, where the fixed measures tell one shape for some of its figures and none for the
+    // others, each of those others lies nearest to the table's figures of that shape and far
+    // from every other: a card's figures are drawn alike.
+    const auto toldInPart = [&](std::size_t place) {
+        const std::vector<Figure>& figures = places[place].figures->figures;
+        const std::vector<ShapeMeasures>& measured = *figureShapes[place];
+        std::vector<int> told;
+        std::transform(figures.begin(), figures.end(), std::back_inserter(told), ReadFigureShape);
+        const auto first =
+            std::find_if(told.begin(), told.end(), [](int shape) { return shape != kNotSure; });
+        if (first == told.end()) {
+            return kNotSure;
+        }
+        const int shape = *first;
+        for (std::size_t figure = 0; figure < told.size(); ++figure) {
+            const int byTable = told[figure] == kNotSure
+                                    ? ClearlyLike(measured[figure], readFigures, ShapeDistance,
+                                                  std::numeric_limits<double>::max(), kUnlike)
+                                    : told[figure];
+            if (byTable != shape) {
+                return kNotSure;
+            }
+        }
+        return shape;
+    };
     for (std::size_t place = 0; place < places.size(); ++place) {
         const auto& figures = figureShapes[place];
         if (places[place].read.values[2] != kNotSure || !figures) {
             continue;
         }
-        const int shape = AllClearlyLike(*figures, readFigures, ShapeDistance, kAlike, kUnlike);
+        int shape = AllClearlyLike(*figures, readFigures, ShapeDistance, kAlike, kUnlike);
+        if (shape == kNotSure) {
+            shape = toldInPart(place);
+        }
         if (shape != kNotSure) {
             decided.emplace_back(place, shape);
         }

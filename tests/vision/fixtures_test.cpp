@@ -365,6 +365,10 @@ class FixturesTest : public QObject {
         // three too ragged to tell its shape, and the other two tell it.
         QTest::newRow("two of three figures tell the shape") << "tiny-cards-seed3016"
                                                              << "png" << 12 << 0;
+        // Two small waves, one of which the fixed measures cannot tell: it lies nearest to the
+        // table's waves and far from its ovals and diamonds, as the other wave on its card.
+        QTest::newRow("one of two figures tells the shape") << "tiny-cards-seed3027"
+                                                            << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
