@@ -155,10 +155,9 @@ constexpr double kOutlineNearlyStrongest = 0.95;
 // Of three figures, at least this many tell a card's shape when the other tells none.
 constexpr std::size_t kLeastTellingFigures = 2;
 
-// All figures gave the same answer, or kNotSure. A figure that cannot tell leaves the card's
-// answer unknown: where one cannot, the others' answer is less sure than it looks (a strong
-// tint that one figure passes for solid, sparse stripes that miss one thin inside and leave it
-// open, a small diamond that measures like a wave beside two that cannot tell).
+// The fill that all figures gave, or kNotSure. A figure that cannot tell leaves the card's fill
+// unknown: where one cannot, the others' answer is less sure than it looks (a strong tint that
+// one figure passes for solid, sparse stripes that miss one thin inside and leave it open).
 template <typename ReadOne>
 int Agreed(const CardFigures& card, ReadOne readOne) {
     int agreed = kNotSure;
@@ -647,20 +646,24 @@ int ReadShape(const CardFigures& card) {
     if (!card.figuresApart) {
         return kNotSure;
     }
-    // Two of three figures that tell the same shape, where the third tells none, name the
-    // card's: small figures that touch are cut apart where they meet, and the cut leaves one of
-    // them too ragged to tell (a diamond's tip cut short). Each of 18 such cards on the
-    // generated tables was of the shape that the two told.
+    // All figures tell the same shape; or two of three do, where the third tells none: small
+    // figures that touch are cut apart where they meet, and the cut leaves one of them too
+    // ragged to tell (a diamond's tip cut short). Each of 18 such cards on the generated tables
+    // was of the shape that the two told. One figure alone is not enough: beside two that tell
+    // none, a small diamond may measure like a wave.
     std::vector<int> told;
     for (const Figure& figure : card.figures) {
         if (const int shape = ReadFigureShape(figure); shape != kNotSure) {
             told.push_back(shape);
         }
     }
-    const bool twoOfThree = told.size() == kLeastTellingFigures &&
-                            card.figures.size() == kLeastTellingFigures + 1 &&
-                            told.front() == told.back();
-    return twoOfThree ? told.front() : Agreed(card, ReadFigureShape);
+    const bool agreed = !told.empty() && std::all_of(told.begin(), told.end(), [&](int shape) {
+        return shape == told.front();
+    });
+    const bool enough =
+        told.size() == card.figures.size() ||
+        (told.size() == kLeastTellingFigures && card.figures.size() == kLeastTellingFigures + 1);
+    return agreed && enough ? told.front() : kNotSure;
 }
 
 int ReadFill(const CardFigures& card) {
