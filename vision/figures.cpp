@@ -494,17 +494,13 @@ bool HoldsInsidesSideBySide(const cv::Mat& ink, const std::vector<Figure>& figur
 }
 
 // Open figures that touch along their sides, one above the other along the card, taken as one
-// mark without a waist between them (ovals with straight sides): cut apart between their
+// `mark` without a waist between them (ovals with straight sides): cut apart between their
 // insides, each pixel of the mark going to the inside nearest to it, so that the wall they share
 // is split down its middle. The parts, when the mark holds two or three insides of one size in
 // a row along the card and the parts are figures of one size; otherwise nothing.
-std::vector<Figure> SplitBetweenInsides(const cv::Mat& ink, const std::vector<Figure>& marks,
+std::vector<Figure> SplitBetweenInsides(const cv::Mat& ink, const Figure& mark,
                                         const cv::Point2d& cardAxis, double cardArea,
                                         double cardShortSide) {
-    if (marks.size() != 1 || !ThickEnoughForTwo(marks.front())) {
-        return {};
-    }
-    const Figure& mark = marks.front();
     std::vector<std::vector<cv::Point>> outlines;
     std::vector<cv::Vec4i> hierarchy;
     cv::findContours(ink, outlines, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
@@ -533,8 +529,27 @@ std::vector<Figure> SplitBetweenInsides(const cv::Mat& ink, const std::vector<Fi
         cv::drawContours(sources, outlines, static_cast<int>(inside.outline), cv::Scalar(255),
                          cv::FILLED);
     }
-    return PartsNearest(FilledShapes(ink.size(), marks), sources, insides.size(), cardArea,
+    return PartsNearest(FilledShapes(ink.size(), {mark}), sources, insides.size(), cardArea,
                         cardShortSide);
+}
+
+// Solid figures that touch, taken as one `mark`, whose anti-aliased edges meet in a seam lighter
+// than their ink: the ink at nearly its full strength (`difference` from the card's white, within
+// the card's `inside`) holds them apart, and each pixel of the mark goes to the figure nearest
+// to it. The parts, when the strong ink holds two or three marks of one size and the parts are
+// figures of one size; otherwise nothing.
+std::vector<Figure> SplitAtSeams(const cv::Mat& difference, const cv::Mat& ink,
+                                 const cv::Mat& inside, const Figure& mark, double cardArea,
+                                 double cardShortSide) {
+    const int strongest = Percentile(difference, ink, kStrongestShare);
+    const std::vector<Figure> cores =
+        MarksOnCard((difference >= kSeamShare * strongest) & inside, cardArea, cardShortSide);
+    if (cores.size() < 2 || cores.size() > static_cast<std::size_t>(kMostFigures) ||
+        !OneSize(cores)) {
+        return {};
+    }
+    return PartsNearest(FilledShapes(ink.size(), {mark}), FilledShapes(ink.size(), cores),
+                        cores.size(), cardArea, cardShortSide);
 }
 
 }  // namespace
@@ -617,31 +632,20 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     if (card.cardAxis && (!card.figuresApart || card.figures.size() == 1)) {
         std::vector<Figure> parts =
             SplitAtWaists(ink.size(), card.figures, *card.cardAxis, insideCount, shortSide);
-        const auto moreOfOneSize = [&](const std::vector<Figure>& marks) {
-            return marks.size() > card.figures.size() && marks.size() <= kMostFigures &&
-                   OneSize(marks);
-        };
         // Figures a pixel apart, which closing the ink's gaps joined.
         if (parts.empty()) {
             parts = MarksOnCard(unclosedInk, insideCount, shortSide);
-            if (!moreOfOneSize(parts)) {
+            if (parts.size() <= card.figures.size() || parts.size() > kMostFigures ||
+                !OneSize(parts)) {
                 parts.clear();
             }
         }
-        if (parts.empty()) {
-            parts = SplitBetweenInsides(ink, card.figures, *card.cardAxis, insideCount, shortSide);
-        }
-        // Solid figures that touch, whose anti-aliased edges meet in a seam lighter than their
-        // ink: the ink at nearly its full strength holds them apart, and each pixel of the mark
-        // goes to the figure nearest to it.
+        // One mark thick enough to be two figures or more, with no waist between them.
         if (parts.empty() && card.figures.size() == 1 && ThickEnoughForTwo(card.figures.front())) {
-            const int strongest = Percentile(largest, unclosedInk, kStrongestShare);
-            const std::vector<Figure> cores =
-                MarksOnCard((largest >= kSeamShare * strongest) & inside, insideCount, shortSide);
-            if (moreOfOneSize(cores)) {
-                parts = PartsNearest(FilledShapes(ink.size(), card.figures),
-                                     FilledShapes(ink.size(), cores), cores.size(), insideCount,
-                                     shortSide);
+            const Figure& mark = card.figures.front();
+            parts = SplitBetweenInsides(ink, mark, *card.cardAxis, insideCount, shortSide);
+            if (parts.empty()) {
+                parts = SplitAtSeams(largest, unclosedInk, inside, mark, insideCount, shortSide);
             }
         }
         if (!parts.empty() && FiguresRunAcross(parts, frame, card.cardAxis)) {
