@@ -177,6 +177,27 @@ int AllClearlyLike(const std::vector<Measures>& figures,
     return value;
 }
 
+// Whether figures lie between the open and the solid figures of their own shape on the table,
+// where that shape showed no shaded ones: stronger than every open one and at least
+// kThirdFillUnlike from each open and each solid one. Compared within one shape, a thin
+// figure's blur is in both sides of the comparison.
+bool ShadedBetween(const std::vector<FillMeasures>& figures, const std::vector<FillMeasures>& open,
+                   const std::vector<FillMeasures>& shaded,
+                   const std::vector<FillMeasures>& solid) {
+    if (open.empty() || solid.empty() || !shaded.empty()) {
+        return false;
+    }
+    double strongestOpen = 0;
+    for (const FillMeasures& figure : open) {
+        strongestOpen = std::max(strongestOpen, figure.strength);
+    }
+    return std::all_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
+        return figure.strength > strongestOpen &&
+               DistanceToNearest(figure, open, FillDistance) >= kThirdFillUnlike &&
+               DistanceToNearest(figure, solid, FillDistance) >= kThirdFillUnlike;
+    });
+}
+
 struct Ink {
     double hue;
     std::size_t place;
@@ -450,6 +471,7 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         return;
     }
     std::array<std::vector<FillMeasures>, kFills> read;
+    std::array<std::array<std::vector<FillMeasures>, kShapes>, kFills> readOfShape;
     for (const PlaceReading& reading : places) {
         const int fill = reading.read.values[3];
         if (fill == kNotSure || !reading.figures) {
@@ -458,6 +480,11 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         if (const auto measured = MeasureFills(*reading.figures)) {
             std::vector<FillMeasures>& ofFill = read[static_cast<std::size_t>(fill)];
             ofFill.insert(ofFill.end(), measured->begin(), measured->end());
+            if (const int shape = reading.read.values[2]; shape != kNotSure) {
+                std::vector<FillMeasures>& ofShape =
+                    readOfShape[static_cast<std::size_t>(fill)][static_cast<std::size_t>(shape)];
+                ofShape.insert(ofShape.end(), measured->begin(), measured->end());
+            }
         }
     }
     std::array<std::vector<FillMeasures>, kFills> readButSolid = read;
@@ -485,6 +512,12 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         // measure, ring by ring, tells them apart.
         if (fill != kSolid) {
             reading.read.values[3] = fill;
+        }
+        const auto shape = static_cast<std::size_t>(reading.read.values[2]);
+        if (reading.read.values[3] == kNotSure && notSolid &&
+            ShadedBetween(*measured, readOfShape[kOpen][shape], readOfShape[kShaded][shape],
+                          readOfShape[kSolid][shape])) {
+            reading.read.values[3] = kShaded;
         }
         if (reading.read.values[3] == kNotSure) {
             stillUnsure.push_back({*measured, place});

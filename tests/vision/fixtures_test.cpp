@@ -369,6 +369,10 @@ class FixturesTest : public QObject {
         // table's waves and far from its ovals and diamonds, as the other wave on its card.
         QTest::newRow("one of two figures tells the shape") << "tiny-cards-seed3027"
                                                             << "png" << 12 << 0;
+        // Shaded thin waves in JPEG, whose blurred walls the fixed measures cannot tell from
+        // hatching: they lie between the table's open and solid waves, far from both.
+        QTest::newRow("shaded waves between the open and the solid ones") << "stretched-seed3008"
+                                                                          << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
