@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "vision/attributes.h"
 
@@ -177,6 +178,31 @@ int AllClearlyLike(const std::vector<Measures>& figures,
     return value;
 }
 
+// The weakest and the strongest of figures' fill strengths (of at least one figure).
+std::pair<double, double> StrengthSpan(const std::vector<FillMeasures>& figures) {
+    const auto [weakest, strongest] = std::minmax_element(
+        figures.begin(), figures.end(),
+        [](const FillMeasures& a, const FillMeasures& b) { return a.strength < b.strength; });
+    return {weakest->strength, strongest->strength};
+}
+
+// Whether figures lie far past the table's figures of their own shape and the given fill, on
+// the side of another fill: more than kFillAlike weaker than every shaded one, or stronger than
+// every open one. Of one shape, an open figure is weaker than a shaded one; across shapes it need
+// not be (a small open wave, blurred, measures like shaded ovals). Where no figure of that shape
+// and fill was read, nothing stands against them.
+bool FarPastOwnShape(const std::vector<FillMeasures>& figures, int fill,
+                     const std::vector<FillMeasures>& ofShape) {
+    if (ofShape.empty()) {
+        return false;
+    }
+    const auto [weakest, strongest] = StrengthSpan(ofShape);
+    return std::any_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
+        return fill == kShaded ? figure.strength < weakest - kFillAlike
+                               : figure.strength > strongest + kFillAlike;
+    });
+}
+
 // Whether figures lie between the open and the solid figures of their own shape on the table,
 // where that shape showed no shaded ones: stronger than every open one and at least
 // kThirdFillUnlike from each open and each solid one. Compared within one shape, a thin
@@ -187,10 +213,7 @@ bool ShadedBetween(const std::vector<FillMeasures>& figures, const std::vector<F
     if (open.empty() || solid.empty() || !shaded.empty()) {
         return false;
     }
-    double strongestOpen = 0;
-    for (const FillMeasures& figure : open) {
-        strongestOpen = std::max(strongestOpen, figure.strength);
-    }
+    const double strongestOpen = StrengthSpan(open).second;
     return std::all_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
         return figure.strength > strongestOpen &&
                DistanceToNearest(figure, open, FillDistance) >= kThirdFillUnlike &&
@@ -506,14 +529,17 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         const bool notSolid =
             std::all_of(measured->begin(), measured->end(),
                         [](const FillMeasures& figure) { return figure.light >= kNotSolidLight; });
+        const auto shape = static_cast<std::size_t>(reading.read.values[2]);
         const int fill = AllClearlyLike(*measured, notSolid ? readButSolid : read, FillDistance,
                                         kFillAlike, kFillUnlike);
+        const bool pastOwnShape =
+            (fill == kOpen || fill == kShaded) &&
+            FarPastOwnShape(*measured, fill, readOfShape[static_cast<std::size_t>(fill)][shape]);
         // Dense stripes fill a figure's deeper half as a solid fill does: only the fixed
         // measure, ring by ring, tells them apart.
-        if (fill != kSolid) {
+        if (fill != kSolid && !pastOwnShape) {
             reading.read.values[3] = fill;
         }
-        const auto shape = static_cast<std::size_t>(reading.read.values[2]);
         if (reading.read.values[3] == kNotSure && notSolid &&
             ShadedBetween(*measured, readOfShape[kOpen][shape], readOfShape[kShaded][shape],
                           readOfShape[kSolid][shape])) {

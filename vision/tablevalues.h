@@ -33,7 +33,8 @@ void ShapesByTable(std::vector<PlaceReading>& places);
 
 // The fill of each card left unsure whose shape is known and whose figures all measure clearly
 // like the figures of one fill read on the table, outline only or shaded, and far from those of
-// the other fills (of the solid ones only where the figures show no light pixels). A card whose
+// the other fills (of the solid ones only where the figures show no light pixels), unless they
+// lie far past the figures of their own shape and that fill towards another fill. A card whose
 // figures show light pixels and lie between the open and the solid figures of its own shape,
 // far from both, is shaded where no figure of that shape was read shaded. Where open and solid
 // figures were read and no shaded ones, unsure cards of more than one shape whose figures all

@@ -373,6 +373,10 @@ class FixturesTest : public QObject {
         // hatching: they lie between the table's open and solid waves, far from both.
         QTest::newRow("shaded waves between the open and the solid ones") << "stretched-seed3008"
                                                                           << "jpg" << 12 << 0;
+        // Small open waves, blurred, measure like the table's shaded diamonds, yet far weaker
+        // than its shaded waves: their fill stays unread rather than wrong.
+        QTest::newRow("open waves weaker than the shaded ones") << "tiny-cards-seed6006"
+                                                                << "png" << 9 << 0;
     }
 
     void fixtureIsReadRight() {
