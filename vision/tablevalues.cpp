@@ -221,6 +221,23 @@ bool ShadedBetween(const std::vector<FillMeasures>& figures, const std::vector<F
     });
 }
 
+// Whether figures without light pixels are stripes too dense to show a gap, smeared by
+// compression: each more than kFillAlike weaker than every solid figure on the table and at least
+// kFillUnlike from every open one. A solid figure's deeper half is as strong as its ink (solid
+// figures measured 0.95 and up, an unread one within 0.01 of the weakest solid one on its table),
+// such stripes 0.6 to 0.95.
+bool DenselyShaded(const std::vector<FillMeasures>& figures, const std::vector<FillMeasures>& open,
+                   const std::vector<FillMeasures>& solid) {
+    if (solid.empty()) {
+        return false;
+    }
+    const double weakestSolid = StrengthSpan(solid).first;
+    return std::all_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
+        return figure.light < kNotSolidLight && figure.strength < weakestSolid - kFillAlike &&
+               DistanceToNearest(figure, open, FillDistance) >= kFillUnlike;
+    });
+}
+
 struct Ink {
     double hue;
     std::size_t place;
@@ -540,9 +557,11 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         if (fill != kSolid && !pastOwnShape) {
             reading.read.values[3] = fill;
         }
-        if (reading.read.values[3] == kNotSure && notSolid &&
-            ShadedBetween(*measured, readOfShape[kOpen][shape], readOfShape[kShaded][shape],
-                          readOfShape[kSolid][shape])) {
+        const bool shadedBetween =
+            notSolid && ShadedBetween(*measured, readOfShape[kOpen][shape],
+                                      readOfShape[kShaded][shape], readOfShape[kSolid][shape]);
+        if (reading.read.values[3] == kNotSure &&
+            (shadedBetween || DenselyShaded(*measured, read[kOpen], read[kSolid]))) {
             reading.read.values[3] = kShaded;
         }
         if (reading.read.values[3] == kNotSure) {

@@ -377,6 +377,11 @@ class FixturesTest : public QObject {
         // than its shaded waves: their fill stays unread rather than wrong.
         QTest::newRow("open waves weaker than the shaded ones") << "tiny-cards-seed6006"
                                                                 << "png" << 9 << 0;
+        // Stripes too dense for a light gap, smeared in JPEG: no light pixel, like a solid fill,
+        // yet far weaker than every solid figure on the table.
+        QTest::newRow("dense stripes weaker than the solid figures")
+            << "puzzle-page-fifteen-jpeg-seed3003"
+            << "jpg" << 15 << 0;
     }
 
     void fixtureIsReadRight() {
