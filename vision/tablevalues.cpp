@@ -206,7 +206,7 @@ bool FarPastOwnShape(const std::vector<FillMeasures>& figures, int fill,
 // Whether figures lie between the open and the solid figures of their own shape on the table,
 // where that shape showed no shaded ones: stronger than every open one and at least
 // kThirdFillUnlike from each open and each solid one. Compared within one shape, a thin
-// figure's blur is in both sides of the comparison.
+// figure's blur is on both sides of the comparison.
 bool ShadedBetween(const std::vector<FillMeasures>& figures, const std::vector<FillMeasures>& open,
                    const std::vector<FillMeasures>& shaded,
                    const std::vector<FillMeasures>& solid) {
