@@ -196,10 +196,10 @@ bool FarPastOwnShape(const std::vector<FillMeasures>& figures, int fill,
     if (ofShape.empty()) {
         return false;
     }
-    const auto [weakest, strongest] = StrengthSpan(ofShape);
+    const std::pair<double, double> span = StrengthSpan(ofShape);
     return std::any_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
-        return fill == kShaded ? figure.strength < weakest - kFillAlike
-                               : figure.strength > strongest + kFillAlike;
+        return fill == kShaded ? figure.strength < span.first - kFillAlike
+                               : figure.strength > span.second + kFillAlike;
     });
 }
 
