@@ -557,11 +557,10 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         if (fill != kSolid && !pastOwnShape) {
             reading.read.values[3] = fill;
         }
-        const bool shadedBetween =
-            notSolid && ShadedBetween(*measured, readOfShape[kOpen][shape],
-                                      readOfShape[kShaded][shape], readOfShape[kSolid][shape]);
         if (reading.read.values[3] == kNotSure &&
-            (shadedBetween || DenselyShaded(*measured, read[kOpen], read[kSolid]))) {
+            ((notSolid && ShadedBetween(*measured, readOfShape[kOpen][shape],
+                                        readOfShape[kShaded][shape], readOfShape[kSolid][shape])) ||
+             DenselyShaded(*measured, read[kOpen], read[kSolid]))) {
             reading.read.values[3] = kShaded;
         }
         if (reading.read.values[3] == kNotSure) {

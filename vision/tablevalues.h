@@ -39,9 +39,9 @@ void ShapesByTable(std::vector<PlaceReading>& places);
 // far from both, is shaded where no figure of that shape was read shaded; so is one whose
 // figures show no light pixels and are far weaker than every solid figure. Where open and solid
 // figures were read and no shaded ones, unsure cards of more than one shape whose figures all
-// measure alike and far from both are shaded. A table's shaded figures are drawn
-// alike and so are its open ones, while the fixed bands must hold for every drawing (a small
-// figure's outline blurs into its inside).
+// measure alike and far from both are shaded. A table's shaded figures are drawn alike and so
+// are its open ones, while the fixed bands must hold for every drawing (a small figure's outline
+// blurs into its inside).
 void FillsByTable(std::vector<PlaceReading>& places);
 
 }  // namespace sethulp::vision
