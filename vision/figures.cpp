@@ -628,8 +628,10 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
 
     card.cardAxis = LongAxis(frame);
     card.figuresApart = FiguresRunAcross(card.figures, frame, card.cardAxis);
-    // Two figures that touch along their sides may look like one thick figure across the card.
-    if (card.cardAxis && (!card.figuresApart || card.figures.size() == 1)) {
+    // Two figures that touch along their sides may look like one thick figure across the card,
+    // alone or beside a figure of half its size.
+    if (card.cardAxis &&
+        (!card.figuresApart || card.figures.size() == 1 || !OneSize(card.figures))) {
         std::vector<Figure> parts =
             SplitAtWaists(ink.size(), card.figures, *card.cardAxis, insideCount, shortSide);
         // Figures a pixel apart, which closing the ink's gaps joined.

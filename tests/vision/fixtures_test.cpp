@@ -382,6 +382,10 @@ class FixturesTest : public QObject {
         QTest::newRow("dense stripes weaker than the solid figures")
             << "puzzle-page-fifteen-jpeg-seed3003"
             << "jpg" << 15 << 0;
+        // Of three solid ovals, two touch along their sides and are taken as one mark, twice the
+        // size of the third: the pair is cut at its waist.
+        QTest::newRow("a pair touching beside a figure apart") << "small-low-quality-jpeg-seed4047"
+                                                               << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
