@@ -27,6 +27,9 @@ struct CardCandidate {
     // the page leaves one (a group of small cards, a picture), so it counts as a card only when
     // its figures show a card's colour.
     bool pageHole = false;
+    // Where the table's grid says a card lies: that is known, so its white need not show
+    // (figures may cover most of it).
+    bool placedByGrid = false;
 };
 
 // The darkest and the lightest of each pixel's blue, green and red (a fourth channel is

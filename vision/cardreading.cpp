@@ -338,6 +338,7 @@ std::optional<CardFigures> FiguresInBox(const cv::Mat& bgra, const cv::Rect& box
                          box.br() - cv::Point(1, 1), cv::Point(box.x, box.y + box.height - 1)};
     candidate.measure = beside.measure;
     candidate.level = beside.level;
+    candidate.placedByGrid = true;
     return FindFigures(bgra, candidate);
 }
 

@@ -13,7 +13,7 @@ namespace {
 // short side, and at least two pixels.
 constexpr double kEdgeShare = 0.05;
 constexpr int kLeastEdge = 2;
-// A white card is mostly white: at least this share of its inside.
+// A white card is mostly white: at least this share of its inside, unless the grid placed it.
 constexpr double kLeastWhiteShare = 0.35;
 // The card's white is measured on its whitest pixels: those above this share of its inside.
 // It is white or nearly: its whiteness (darkest channel less the spread between channels) is
@@ -592,8 +592,8 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     }
 
     const cv::Mat lightness = LightnessOf(bgra(box), candidate.measure);
-    if (cv::countNonZero((lightness >= candidate.level) & inside) <
-        kLeastWhiteShare * insideCount) {
+    if (!candidate.placedByGrid && cv::countNonZero((lightness >= candidate.level) & inside) <
+                                       kLeastWhiteShare * insideCount) {
         return std::nullopt;
     }
     // The card's own white: the whitest part of it, clear of the figures and of the

@@ -386,6 +386,10 @@ class FixturesTest : public QObject {
         // size of the third: the pair is cut at its waist.
         QTest::newRow("a pair touching beside a figure apart") << "small-low-quality-jpeg-seed4047"
                                                                << "jpg" << 12 << 0;
+        // Three tinted ovals that touch and cover most of their card: it shows too little white to
+        // be found by it, and is read where the grid places it.
+        QTest::newRow("a card covered by its figures") << "tinted-6x2-seed3035"
+                                                       << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
