@@ -45,9 +45,10 @@ struct CardFigures {
 // does it show which way it lies.
 inline constexpr double kOblongCard = 1.15;
 
-// The figures on a candidate card, or nothing when it is no card: too little of it is white,
-// it shows no figure or more than three, its marks stand off its middle, or they have no
-// colour (text on a white button) or none at their edges (grey marks around coloured ones).
+// The figures on a candidate card, or nothing when it is no card: too little of it is white
+// (asked only of a candidate that the grid did not place), it shows no figure or more than
+// three, its marks stand off its middle, or they have no colour (text on a white button) or
+// none at their edges (grey marks around coloured ones).
 std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate& candidate);
 
 // Pixel by pixel, how far a colour lies from the card's white (Euclidean, in BGR).
