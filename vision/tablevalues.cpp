@@ -187,19 +187,31 @@ std::pair<double, double> StrengthSpan(const std::vector<FillMeasures>& figures)
 }
 
 // Whether figures lie far past the table's figures of their own shape and the given fill, on
-// the side of another fill: more than kFillAlike weaker than every shaded one, or stronger than
+// the side of the other fill: more than kFillAlike weaker than every shaded one, or stronger than
 // every open one. Of one shape, an open figure is weaker than a shaded one; across shapes it need
 // not be (a small open wave, blurred, measures like shaded ovals). Where no figure of that shape
-// and fill was read, nothing stands against them.
+// and fill was read, nothing stands against them; nor where they still lie at least kFillUnlike
+// from every figure of that shape and the other fill, on their own side (a green open wave,
+// tinted by compression, against stripes far stronger).
 bool FarPastOwnShape(const std::vector<FillMeasures>& figures, int fill,
-                     const std::vector<FillMeasures>& ofShape) {
+                     const std::vector<FillMeasures>& ofShape,
+                     const std::vector<FillMeasures>& otherFillOfShape) {
     if (ofShape.empty()) {
         return false;
     }
     const std::pair<double, double> span = StrengthSpan(ofShape);
+    const auto farFromOther = [&](const FillMeasures& figure) {
+        if (otherFillOfShape.empty()) {
+            return false;
+        }
+        const std::pair<double, double> other = StrengthSpan(otherFillOfShape);
+        return fill == kShaded ? figure.strength > other.second + kFillUnlike
+                               : figure.strength < other.first - kFillUnlike;
+    };
     return std::any_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
-        return fill == kShaded ? figure.strength < span.first - kFillAlike
-                               : figure.strength > span.second + kFillAlike;
+        const bool past = fill == kShaded ? figure.strength < span.first - kFillAlike
+                                          : figure.strength > span.second + kFillAlike;
+        return past && !farFromOther(figure);
     });
 }
 
@@ -551,7 +563,8 @@ void FillsByTable(std::vector<PlaceReading>& places) {
                                         kFillAlike, kFillUnlike);
         const bool pastOwnShape =
             (fill == kOpen || fill == kShaded) &&
-            FarPastOwnShape(*measured, fill, readOfShape[static_cast<std::size_t>(fill)][shape]);
+            FarPastOwnShape(*measured, fill, readOfShape[static_cast<std::size_t>(fill)][shape],
+                            readOfShape[fill == kOpen ? kShaded : kOpen][shape]);
         // Dense stripes fill a figure's deeper half as a solid fill does: only the fixed
         // measure, ring by ring, tells them apart.
         if (fill != kSolid && !pastOwnShape) {

@@ -390,6 +390,14 @@ class FixturesTest : public QObject {
         // be found by it, and is read where the grid places it.
         QTest::newRow("a card covered by its figures") << "tinted-6x2-seed3035"
                                                        << "png" << 12 << 0;
+        // A green open wave, tinted inside by compression, measures stronger than the purple
+        // open wave but far weaker than the table's striped waves: once left unsure.
+        QTest::newRow("an open wave tinted by compression") << "small-low-quality-jpeg-seed2022"
+                                                            << "jpg" << 12 << 0;
+        // Two striped waves, smeared by compression, measure weaker than the table's other
+        // striped wave but far stronger than its open wave: once left unsure too.
+        QTest::newRow("striped waves weaker than their kind") << "small-low-quality-jpeg-seed2045"
+                                                              << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
