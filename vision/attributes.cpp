@@ -674,6 +674,17 @@ int ReadFill(const CardFigures& card) {
     return Agreed(card, [&](const Figure& figure) { return FillOf(*strength, figure); });
 }
 
+std::vector<int> ReadFigureFills(const CardFigures& card) {
+    const std::optional<cv::Mat> strength = FillStrength(card);
+    std::vector<int> fills;
+    if (strength) {
+        for (const Figure& figure : card.figures) {
+            fills.push_back(FillOf(*strength, figure));
+        }
+    }
+    return fills;
+}
+
 std::optional<std::vector<FillMeasures>> MeasureFills(const CardFigures& card) {
     const std::optional<cv::Mat> strength = FillStrength(card);
     if (!strength) {

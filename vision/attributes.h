@@ -43,6 +43,9 @@ int ReadShape(const CardFigures& card);
 // 0 outline only, 1 shaded, 2 solid: how much colour lies inside the outline, against the
 // colour of the outline itself. All figures must agree.
 int ReadFill(const CardFigures& card);
+// The fill that each figure's own outline and inside show by the fixed measures, or kNotSure,
+// one per figure; nothing where the card's fill cannot be read at all.
+std::vector<int> ReadFigureFills(const CardFigures& card);
 // What a figure's fill is compared by with the other figures on its table: how strong the colour
 // is in the deeper half of the figure, against the outline's, and what share of those pixels is
 // light. One per figure; nothing where ReadFill could not read the card or a figure is too thin.

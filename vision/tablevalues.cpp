@@ -250,6 +250,39 @@ bool DenselyShaded(const std::vector<FillMeasures>& figures, const std::vector<F
     });
 }
 
+// The fill that some of a card's figures tell by the fixed measures, where the others tell none
+// and each of those lies clearly like the figures of that fill, its own told ones among them,
+// and unlike every other fill read on the table; kNotSure otherwise. A card's figures are drawn
+// alike: one whose thin inside compression blurs lies nearest its neighbours.
+int FillToldInPart(const std::vector<FillMeasures>& figures, const std::vector<int>& told,
+                   std::array<std::vector<FillMeasures>, kFills> read) {
+    if (told.size() != figures.size()) {
+        return kNotSure;
+    }
+    const auto first =
+        std::find_if(told.begin(), told.end(), [](int fill) { return fill != kNotSure; });
+    if (first == told.end() || std::count(told.begin(), told.end(), kNotSure) == 0) {
+        return kNotSure;
+    }
+    const int fill = *first;
+    std::vector<FillMeasures>& ofFill = read[static_cast<std::size_t>(fill)];
+    for (std::size_t figure = 0; figure < told.size(); ++figure) {
+        if (told[figure] != kNotSure && told[figure] != fill) {
+            return kNotSure;
+        }
+        if (told[figure] == fill) {
+            ofFill.push_back(figures[figure]);
+        }
+    }
+    for (std::size_t figure = 0; figure < told.size(); ++figure) {
+        if (told[figure] == kNotSure &&
+            ClearlyLike(figures[figure], read, FillDistance, kFillAlike, kFillUnlike) != fill) {
+            return kNotSure;
+        }
+    }
+    return fill;
+}
+
 struct Ink {
     double hue;
     std::size_t place;
@@ -559,8 +592,12 @@ void FillsByTable(std::vector<PlaceReading>& places) {
             std::all_of(measured->begin(), measured->end(),
                         [](const FillMeasures& figure) { return figure.light >= kNotSolidLight; });
         const auto shape = static_cast<std::size_t>(reading.read.values[2]);
-        const int fill = AllClearlyLike(*measured, notSolid ? readButSolid : read, FillDistance,
-                                        kFillAlike, kFillUnlike);
+        const std::array<std::vector<FillMeasures>, kFills>& compared =
+            notSolid ? readButSolid : read;
+        int fill = AllClearlyLike(*measured, compared, FillDistance, kFillAlike, kFillUnlike);
+        if (fill == kNotSure) {
+            fill = FillToldInPart(*measured, ReadFigureFills(*reading.figures), compared);
+        }
         const bool pastOwnShape =
             (fill == kOpen || fill == kShaded) &&
             FarPastOwnShape(*measured, fill, readOfShape[static_cast<std::size_t>(fill)][shape],

@@ -398,6 +398,10 @@ class FixturesTest : public QObject {
         // striped wave but far stronger than its open wave: once left unsure too.
         QTest::newRow("striped waves weaker than their kind") << "small-low-quality-jpeg-seed2045"
                                                               << "jpg" << 12 << 0;
+        // Two thin green open waves, tinted inside by compression: the fixed measures read one
+        // of them as open and not the other, which lies nearest it.
+        QTest::newRow("an open wave read from its neighbour") << "small-low-quality-jpeg-seed6025"
+                                                              << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
