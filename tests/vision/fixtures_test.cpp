@@ -402,6 +402,10 @@ class FixturesTest : public QObject {
         // of them as open and not the other, which lies nearest it.
         QTest::newRow("an open wave read from its neighbour") << "small-low-quality-jpeg-seed6025"
                                                               << "jpg" << 12 << 0;
+        // One thin purple diamond outline in JPEG of low quality shows only 8 strong pixels:
+        // once too few for its colour.
+        QTest::newRow("a faint single outline's colour") << "small-low-quality-jpeg-seed4026"
+                                                         << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
