@@ -61,9 +61,10 @@ constexpr double kDiamondLeastMirror = 0.72;
 constexpr double kOvalLeastMirror = 0.85;
 // A hollow along a side: the hull's edge across it runs within this cosine of the figure's axis.
 constexpr double kHollowAlongSide = 0.7;
-// A notch across a figure shallower than two pixels is the pixel grid's, or the ragged edge of
-// stripes that reach a small figure's edge in JPEG (measured up to 1.5), not where two meet.
-constexpr double kLeastNotch = 2.0;
+// A notch across a figure shallower than this many pixels is the pixel grid's, the ragged edge
+// of stripes that reach a small figure's edge in JPEG (measured up to 1.5), or a thin outline's
+// end dented by compression or by stretching (2.11 to 2.31 measured), not where two meet.
+constexpr double kLeastNotch = 2.5;
 // A diamond fills half of its rectangle (more when its tips were cut from touching
 // neighbours, but then its sides are straight), an oval (stadium or ellipse) four fifths. A
 // small diamond's blurred outline may show a dent, but never a wave's deep hollows.

@@ -406,6 +406,10 @@ class FixturesTest : public QObject {
         // once too few for its colour.
         QTest::newRow("a faint single outline's colour") << "small-low-quality-jpeg-seed4026"
                                                          << "jpg" << 12 << 0;
+        // A thin open wave whose end compression dented by a little more than two pixels: once
+        // taken for two figures touching end to end, and its shape left unsure.
+        QTest::newRow("a dented end of a thin outline") << "small-low-quality-jpeg-seed2019"
+                                                        << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
