@@ -30,8 +30,8 @@ constexpr std::array<HueBand, 3> kHueBands = {{{335.0, 22.0}, {75.0, 170.0}, {20
 // purple into pink, a crimson red from the other side), where a pixel tells neither way.
 constexpr double kLeastHueShare = 0.85;
 constexpr double kLeastInBandsShare = 0.5;
-// A single thin outline, small and in JPEG of quality 60, shows as few as 8 strong pixels, all
-// in one band.
+// At least this many strong pixels tell a colour: a single thin outline, small and in JPEG of
+// quality 60, shows as few as 8, all in one band, and the shares above still have to hold.
 constexpr int kLeastColourPixels = 6;
 // The strongest pixels of one ink lie close on the colour circle: the mean of their directions
 // is at least this long (hues within about 35 degrees of their middle give 0.95).
