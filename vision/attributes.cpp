@@ -161,17 +161,11 @@ constexpr std::size_t kLeastTellingFigures = 2;
 // The fill that all figures gave, or kNotSure. A figure that cannot tell leaves the card's fill
 // unknown: where one cannot, the others' answer is less sure than it looks (a strong tint that
 // one figure passes for solid, sparse stripes that miss one thin inside and leave it open).
-template <typename ReadOne>
-int Agreed(const CardFigures& card, ReadOne readOne) {
-    int agreed = kNotSure;
-    for (const Figure& figure : card.figures) {
-        const int value = readOne(figure);
-        if (value == kNotSure || (agreed != kNotSure && value != agreed)) {
-            return kNotSure;
-        }
-        agreed = value;
-    }
-    return agreed;
+int Agreed(const std::vector<int>& fills) {
+    const bool agreed = !fills.empty() && std::all_of(fills.begin(), fills.end(), [&](int fill) {
+        return fill == fills.front();
+    });
+    return agreed ? fills.front() : kNotSure;
 }
 
 // How much of a figure stays in place when it is mirrored across its long axis: diamonds and
@@ -669,14 +663,6 @@ int ReadShape(const CardFigures& card) {
     return agreed && enough ? told.front() : kNotSure;
 }
 
-int ReadFill(const CardFigures& card) {
-    const std::optional<cv::Mat> strength = FillStrength(card);
-    if (!strength) {
-        return kNotSure;
-    }
-    return Agreed(card, [&](const Figure& figure) { return FillOf(*strength, figure); });
-}
-
 std::vector<int> ReadFigureFills(const CardFigures& card) {
     const std::optional<cv::Mat> strength = FillStrength(card);
     std::vector<int> fills;
@@ -686,6 +672,10 @@ std::vector<int> ReadFigureFills(const CardFigures& card) {
         }
     }
     return fills;
+}
+
+int ReadFill(const CardFigures& card) {
+    return Agreed(ReadFigureFills(card));
 }
 
 std::optional<std::vector<FillMeasures>> MeasureFills(const CardFigures& card) {
