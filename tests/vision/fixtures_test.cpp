@@ -410,6 +410,13 @@ class FixturesTest : public QObject {
         // taken for two figures touching end to end, and its shape left unsure.
         QTest::newRow("a dented end of a thin outline") << "small-low-quality-jpeg-seed2019"
                                                         << "jpg" << 12 << 0;
+        // A single thin green open wave whose outline compression left only 69 from the card's
+        // white, and two green striped diamonds of a pale ink at 77 and 79: once too faint for
+        // their fill to be read.
+        QTest::newRow("a faint outline's open fill") << "small-low-quality-jpeg-seed6046"
+                                                     << "jpg" << 12 << 0;
+        QTest::newRow("striped figures of a pale ink") << "mixed-seed3011"
+                                                       << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
