@@ -122,6 +122,12 @@ constexpr int kSolid = 2;
 // than 0.04), the densest hatching a tenth: a figure with more is not solid, and the table's
 // solid figures do not stand in its way.
 constexpr double kNotSolidLight = 0.08;
+// A solid figure's ink is its fill, the colour at full strength. A tint inside a thin outline
+// that compression blurs into it shows no light pixels either, but the card's strongest colour
+// then lies far nearer its white: cards read solid showed at least 0.89 of the ink of the table's
+// strongest solid card of their colour, such tints 0.27 to 0.64. A card of at most this share is
+// not solid.
+constexpr double kTintMostInk = 0.7;
 
 double FillDistance(const FillMeasures& a, const FillMeasures& b) {
     return std::max(std::abs(a.strength - b.strength), std::abs(a.light - b.light));
@@ -233,21 +239,28 @@ bool ShadedBetween(const std::vector<FillMeasures>& figures, const std::vector<F
     });
 }
 
-// Whether figures without light pixels are stripes too dense to show a gap, smeared by
-// compression: each more than kFillAlike weaker than every solid figure on the table and at least
-// kFillUnlike from every open one. A solid figure's deeper half is as strong as its ink (solid
-// figures measured 0.95 and up, an unread one within 0.01 of the weakest solid one on its table),
-// such stripes 0.6 to 0.95.
+// Whether figures without light pixels are shaded all the same, at least kFillUnlike from every
+// open figure on the table: stripes too dense to show a gap, smeared by compression, each more
+// than kFillAlike weaker than every solid figure; or a tint on a card of weak ink (see
+// kTintMostInk). A solid figure's deeper half is as strong as its ink (solid figures measured
+// 0.95 and up, an unread one within 0.01 of the weakest solid one on its table), such stripes 0.6
+// to 0.95.
 bool DenselyShaded(const std::vector<FillMeasures>& figures, const std::vector<FillMeasures>& open,
-                   const std::vector<FillMeasures>& solid) {
+                   const std::vector<FillMeasures>& solid, bool weakInk) {
     if (solid.empty()) {
         return false;
     }
     const double weakestSolid = StrengthSpan(solid).first;
     return std::all_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
-        return figure.light < kNotSolidLight && figure.strength < weakestSolid - kFillAlike &&
+        return figure.light < kNotSolidLight &&
+               (weakInk || figure.strength < weakestSolid - kFillAlike) &&
                DistanceToNearest(figure, open, FillDistance) >= kFillUnlike;
     });
+}
+
+// How far a card's ink lies from its white.
+double InkDistance(const CardFigures& card) {
+    return cv::norm(card.ink - card.white);
 }
 
 // The fill that some of a card's figures tell by the fixed measures, where the others tell none
@@ -572,6 +585,20 @@ void FillsByTable(std::vector<PlaceReading>& places) {
             }
         }
     }
+    // The strongest ink of the cards read solid, colour by colour.
+    std::array<double, kColourRanges.size()> solidInk{};
+    for (const PlaceReading& reading : places) {
+        if (const int colour = reading.read.values[1];
+            reading.figures && reading.read.values[3] == kSolid && colour != kNotSure) {
+            double& ink = solidInk[static_cast<std::size_t>(colour)];
+            ink = std::max(ink, InkDistance(*reading.figures));
+        }
+    }
+    const auto weakInk = [&](const PlaceReading& reading) {
+        const int colour = reading.read.values[1];
+        return colour != kNotSure && InkDistance(*reading.figures) <=
+                                         kTintMostInk * solidInk[static_cast<std::size_t>(colour)];
+    };
     std::array<std::vector<FillMeasures>, kFills> readButSolid = read;
     readButSolid[kSolid].clear();
     struct Measured {
@@ -610,7 +637,7 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         if (reading.read.values[3] == kNotSure &&
             ((notSolid && ShadedBetween(*measured, readOfShape[kOpen][shape],
                                         readOfShape[kShaded][shape], readOfShape[kSolid][shape])) ||
-             DenselyShaded(*measured, read[kOpen], read[kSolid]))) {
+             DenselyShaded(*measured, read[kOpen], read[kSolid], weakInk(reading)))) {
             reading.read.values[3] = kShaded;
         }
         if (reading.read.values[3] == kNotSure) {

@@ -37,8 +37,9 @@ void ShapesByTable(std::vector<PlaceReading>& places);
 // lie far past the figures of their own shape and that fill towards another fill. A card whose
 // figures show light pixels and lie between the open and the solid figures of its own shape,
 // far from both, is shaded where no figure of that shape was read shaded; so is one whose
-// figures show no light pixels and are far weaker than every solid figure. Where open and solid
-// figures were read and no shaded ones, unsure cards of more than one shape whose figures all
+// figures show no light pixels and are far weaker than every solid figure, or whose ink is far
+// weaker than that of the solid cards of its colour (a tint in a thin outline). Where open and
+// solid figures were read and no shaded ones, unsure cards of more than one shape whose figures all
 // measure alike and far from both are shaded. A table's shaded figures are drawn alike and so
 // are its open ones, while the fixed bands must hold for every drawing (a small figure's outline
 // blurs into its inside).

@@ -417,6 +417,11 @@ class FixturesTest : public QObject {
                                                      << "jpg" << 12 << 0;
         QTest::newRow("striped figures of a pale ink") << "mixed-seed3011"
                                                        << "jpg" << 12 << 0;
+        // Strong tints inside thin outlines that compression blurred into them: no light pixel
+        // and nearly as strong as their outline, as a solid fill is, yet their green lies at
+        // 0.41 of the table's solid green.
+        QTest::newRow("tints of a weak ink") << "puzzle-page-fifteen-jpeg-seed3032"
+                                             << "jpg" << 15 << 0;
     }
 
     void fixtureIsReadRight() {
