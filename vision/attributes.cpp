@@ -92,8 +92,9 @@ constexpr double kBlurInside = 2.0;
 // ones 2.32 and up (small and lossless), and such a figure is not read.
 constexpr double kShallowBlurInside = 3.0;
 // The outline's colour lies at least this far from the card's white for the fill to be read.
-// The faintest outlines drawn (thin lines in JPEG of quality 60, a pale ink on a tinted card)
-// lay 50 to 80 from their white, and every fill among them read right.
+// On four ranges of generated tables, the 7 cards whose outline lay nearer than 80 (thin lines in
+// JPEG of quality 60, a pale ink on a tinted card; the faintest at 50) each read their fill right
+// from this distance on.
 constexpr double kLeastInkDistance = 45;
 constexpr double kShadedLeast = 0.16;
 constexpr double kShadedMost = 0.70;

@@ -411,10 +411,10 @@ class FixturesTest : public QObject {
         QTest::newRow("a dented end of a thin outline") << "small-low-quality-jpeg-seed2019"
                                                         << "jpg" << 12 << 0;
         // A single thin green open wave whose outline compression left only 69 from the card's
-        // white, and two green striped diamonds of a pale ink at 77 and 79: once too faint for
-        // their fill to be read.
+        // white: once too faint for its fill to be read.
         QTest::newRow("a faint outline's open fill") << "small-low-quality-jpeg-seed6046"
                                                      << "jpg" << 12 << 0;
+        // Two green striped diamonds of a pale ink, at 77 and 79 from their white: the same.
         QTest::newRow("striped figures of a pale ink") << "mixed-seed3011"
                                                        << "jpg" << 12 << 0;
         // Strong tints inside thin outlines that compression blurred into them: no light pixel
