@@ -161,14 +161,12 @@ constexpr double kOutlineNearlyStrongest = 0.95;
 // Of three figures, at least this many tell a card's shape when the other tells none.
 constexpr std::size_t kLeastTellingFigures = 2;
 
-// The fill that all figures gave, or kNotSure. A figure that cannot tell leaves the card's fill
-// unknown: where one cannot, the others' answer is less sure than it looks (a strong tint that
-// one figure passes for solid, sparse stripes that miss one thin inside and leave it open).
-int Agreed(const std::vector<int>& fills) {
-    const bool agreed = !fills.empty() && std::all_of(fills.begin(), fills.end(), [&](int fill) {
-        return fill == fills.front();
-    });
-    return agreed ? fills.front() : kNotSure;
+// The value that every figure gave, or kNotSure (also where no figure gave one).
+int Agreed(const std::vector<int>& values) {
+    const bool agreed =
+        !values.empty() && std::all_of(values.begin(), values.end(),
+                                       [&](int value) { return value == values.front(); });
+    return agreed ? values.front() : kNotSure;
 }
 
 // How much of a figure stays in place when it is mirrored across its long axis: diamonds and
@@ -657,13 +655,10 @@ int ReadShape(const CardFigures& card) {
             told.push_back(shape);
         }
     }
-    const bool agreed = !told.empty() && std::all_of(told.begin(), told.end(), [&](int shape) {
-        return shape == told.front();
-    });
     const bool enough =
         told.size() == card.figures.size() ||
         (told.size() == kLeastTellingFigures && card.figures.size() == kLeastTellingFigures + 1);
-    return agreed && enough ? told.front() : kNotSure;
+    return enough ? Agreed(told) : kNotSure;
 }
 
 std::vector<int> ReadFigureFills(const CardFigures& card) {
@@ -677,6 +672,9 @@ std::vector<int> ReadFigureFills(const CardFigures& card) {
     return fills;
 }
 
+// A figure that cannot tell leaves the card's fill unknown: where one cannot, the others' answer
+// is less sure than it looks (a strong tint that one figure passes for solid, sparse stripes that
+// miss one thin inside and leave it open).
 int ReadFill(const CardFigures& card) {
     return Agreed(ReadFigureFills(card));
 }
