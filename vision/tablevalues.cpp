@@ -296,6 +296,26 @@ int FillToldInPart(const std::vector<FillMeasures>& figures, const std::vector<i
     return fill;
 }
 
+// The fill of a card's figures told by the table's figures of its own shape alone, where that
+// shape shows both open and shaded figures: each figure clearly like those of one fill and unlike
+// those of the others; kNotSure otherwise, and never solid (see FillsByTable). One shape's
+// figures are drawn alike, so the blur of a thin outline, or stripes that compression smears,
+// weigh on both sides of the comparison, while across shapes a small open wave may measure like
+// shaded ovals.
+int FillWithinShape(const std::vector<FillMeasures>& figures,
+                    const std::array<std::array<std::vector<FillMeasures>, kShapes>, kFills>& read,
+                    std::size_t shape) {
+    std::array<std::vector<FillMeasures>, kFills> ofShape;
+    for (std::size_t fill = 0; fill < kFills; ++fill) {
+        ofShape[fill] = read[fill][shape];
+    }
+    if (ofShape[kOpen].empty() || ofShape[kShaded].empty()) {
+        return kNotSure;
+    }
+    const int fill = AllClearlyLike(figures, ofShape, FillDistance, kFillAlike, kFillUnlike);
+    return fill == kSolid ? kNotSure : fill;
+}
+
 struct Ink {
     double hue;
     std::size_t place;
@@ -639,6 +659,9 @@ void FillsByTable(std::vector<PlaceReading>& places) {
                                         readOfShape[kShaded][shape], readOfShape[kSolid][shape])) ||
              DenselyShaded(*measured, read[kOpen], read[kSolid], weakInk(reading)))) {
             reading.read.values[3] = kShaded;
+        }
+        if (reading.read.values[3] == kNotSure) {
+            reading.read.values[3] = FillWithinShape(*measured, readOfShape, shape);
         }
         if (reading.read.values[3] == kNotSure) {
             stillUnsure.push_back({*measured, place});

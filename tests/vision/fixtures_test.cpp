@@ -422,6 +422,10 @@ class FixturesTest : public QObject {
         // 0.41 of the table's solid green.
         QTest::newRow("tints of a weak ink") << "puzzle-page-fifteen-jpeg-seed3032"
                                              << "jpg" << 15 << 0;
+        // Three small purple open waves whose blur lies within 0.1 of the table's open waves and
+        // 0.38 from its striped ones, but nearer than 0.2 to striped figures of other shapes.
+        QTest::newRow("an open fill told by its own shape") << "tiny-cards-seed3034"
+                                                            << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
