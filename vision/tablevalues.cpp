@@ -296,24 +296,36 @@ int FillToldInPart(const std::vector<FillMeasures>& figures, const std::vector<i
     return fill;
 }
 
-// The fill of a card's figures told by the table's figures of its own shape alone, where that
-// shape shows both open and shaded figures: each figure clearly like those of one fill and unlike
-// those of the others; kNotSure otherwise, and never solid (see FillsByTable). One shape's
-// figures are drawn alike, so the blur of a thin outline, or stripes that compression smears,
-// weigh on both sides of the comparison, while across shapes a small open wave may measure like
-// shaded ovals.
+// The fill of a card's figures told by the table's figures of its own shape alone; kNotSure
+// where they do not tell it, and never solid (see FillsByTable). Where that shape shows open and
+// shaded figures, each of the card's figures is clearly like those of one fill and unlike those
+// of the others. Where it shows shaded figures and no open one, figures weaker than every shaded
+// one of the shape and at least kFillUnlike from each shaded and solid one are open, as long as
+// the table shows open figures at all. One shape's figures are drawn alike, so the blur of a thin
+// outline, or stripes that compression smears, weigh on both sides of the comparison, while
+// across shapes a small open wave may measure like shaded ovals.
 int FillWithinShape(const std::vector<FillMeasures>& figures,
                     const std::array<std::array<std::vector<FillMeasures>, kShapes>, kFills>& read,
-                    std::size_t shape) {
+                    std::size_t shape, bool openRead) {
     std::array<std::vector<FillMeasures>, kFills> ofShape;
     for (std::size_t fill = 0; fill < kFills; ++fill) {
         ofShape[fill] = read[fill][shape];
     }
-    if (ofShape[kOpen].empty() || ofShape[kShaded].empty()) {
+    if (ofShape[kShaded].empty()) {
         return kNotSure;
     }
-    const int fill = AllClearlyLike(figures, ofShape, FillDistance, kFillAlike, kFillUnlike);
-    return fill == kSolid ? kNotSure : fill;
+    if (!ofShape[kOpen].empty()) {
+        const int fill = AllClearlyLike(figures, ofShape, FillDistance, kFillAlike, kFillUnlike);
+        return fill == kSolid ? kNotSure : fill;
+    }
+    const double weakestShaded = StrengthSpan(ofShape[kShaded]).first;
+    const bool open =
+        openRead && std::all_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
+            return figure.strength < weakestShaded &&
+                   DistanceToNearest(figure, ofShape[kShaded], FillDistance) >= kFillUnlike &&
+                   DistanceToNearest(figure, ofShape[kSolid], FillDistance) >= kFillUnlike;
+        });
+    return open ? kOpen : kNotSure;
 }
 
 struct Ink {
@@ -661,7 +673,8 @@ void FillsByTable(std::vector<PlaceReading>& places) {
             reading.read.values[3] = kShaded;
         }
         if (reading.read.values[3] == kNotSure) {
-            reading.read.values[3] = FillWithinShape(*measured, readOfShape, shape);
+            reading.read.values[3] =
+                FillWithinShape(*measured, readOfShape, shape, !read[kOpen].empty());
         }
         if (reading.read.values[3] == kNotSure) {
             stillUnsure.push_back({*measured, place});

@@ -426,6 +426,12 @@ class FixturesTest : public QObject {
         // 0.38 from its striped ones, but nearer than 0.2 to striped figures of other shapes.
         QTest::newRow("an open fill told by its own shape") << "tiny-cards-seed3034"
                                                             << "png" << 12 << 0;
+        // Two thin green open waves whose blur measures 0.24 and 0.20 deep inside, on a table
+        // whose other waves read are striped, 0.63 and more away. No open wave stands beside them,
+        // and the open figures of other shapes lie 0.22 away, beyond the likeness asked for.
+        QTest::newRow("an open fill far below its shape's stripes")
+            << "small-low-quality-jpeg-seed4002"
+            << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
