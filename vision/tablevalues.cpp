@@ -296,21 +296,16 @@ int FillToldInPart(const std::vector<FillMeasures>& figures, const std::vector<i
     return fill;
 }
 
-// The fill of a card's figures told by the table's figures of its own shape alone; kNotSure
-// where they do not tell it, and never solid (see FillsByTable). Where that shape shows open and
-// shaded figures, each of the card's figures is clearly like those of one fill and unlike those
-// of the others. Where it shows shaded figures and no open one, figures weaker than every shaded
-// one of the shape and at least kFillUnlike from each shaded and solid one are open, as long as
-// the table shows open figures at all. One shape's figures are drawn alike, so the blur of a thin
-// outline, or stripes that compression smears, weigh on both sides of the comparison, while
-// across shapes a small open wave may measure like shaded ovals.
+// The fill of a card's figures told by the table's figures of its own shape alone (`ofShape`,
+// fill by fill); kNotSure where they do not tell it, and never solid (see FillsByTable). Where
+// that shape shows open and shaded figures, each of the card's figures is clearly like those of
+// one fill and unlike those of the others. Where it shows shaded figures and no open one, figures
+// weaker than every shaded one of the shape and at least kFillUnlike from each shaded and solid
+// one are open, as long as the table shows open figures at all. One shape's figures are drawn
+// alike, so the blur of a thin outline, or stripes that compression smears, weigh on both sides
+// of the comparison, while across shapes a small open wave may measure like shaded ovals.
 int FillWithinShape(const std::vector<FillMeasures>& figures,
-                    const std::array<std::array<std::vector<FillMeasures>, kShapes>, kFills>& read,
-                    std::size_t shape, bool openRead) {
-    std::array<std::vector<FillMeasures>, kFills> ofShape;
-    for (std::size_t fill = 0; fill < kFills; ++fill) {
-        ofShape[fill] = read[fill][shape];
-    }
+                    const std::array<std::vector<FillMeasures>, kFills>& ofShape, bool openRead) {
     if (ofShape[kShaded].empty()) {
         return kNotSure;
     }
@@ -601,7 +596,8 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         return;
     }
     std::array<std::vector<FillMeasures>, kFills> read;
-    std::array<std::array<std::vector<FillMeasures>, kShapes>, kFills> readOfShape;
+    // The figures read on the table, shape by shape and fill by fill.
+    std::array<std::array<std::vector<FillMeasures>, kFills>, kShapes> readOfShape;
     for (const PlaceReading& reading : places) {
         const int fill = reading.read.values[3];
         if (fill == kNotSure || !reading.figures) {
@@ -612,7 +608,7 @@ void FillsByTable(std::vector<PlaceReading>& places) {
             ofFill.insert(ofFill.end(), measured->begin(), measured->end());
             if (const int shape = reading.read.values[2]; shape != kNotSure) {
                 std::vector<FillMeasures>& ofShape =
-                    readOfShape[static_cast<std::size_t>(fill)][static_cast<std::size_t>(shape)];
+                    readOfShape[static_cast<std::size_t>(shape)][static_cast<std::size_t>(fill)];
                 ofShape.insert(ofShape.end(), measured->begin(), measured->end());
             }
         }
@@ -659,22 +655,22 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         }
         const bool pastOwnShape =
             (fill == kOpen || fill == kShaded) &&
-            FarPastOwnShape(*measured, fill, readOfShape[static_cast<std::size_t>(fill)][shape],
-                            readOfShape[fill == kOpen ? kShaded : kOpen][shape]);
+            FarPastOwnShape(*measured, fill, readOfShape[shape][static_cast<std::size_t>(fill)],
+                            readOfShape[shape][fill == kOpen ? kShaded : kOpen]);
         // Dense stripes fill a figure's deeper half as a solid fill does: only the fixed
         // measure, ring by ring, tells them apart.
         if (fill != kSolid && !pastOwnShape) {
             reading.read.values[3] = fill;
         }
         if (reading.read.values[3] == kNotSure &&
-            ((notSolid && ShadedBetween(*measured, readOfShape[kOpen][shape],
-                                        readOfShape[kShaded][shape], readOfShape[kSolid][shape])) ||
+            ((notSolid && ShadedBetween(*measured, readOfShape[shape][kOpen],
+                                        readOfShape[shape][kShaded], readOfShape[shape][kSolid])) ||
              DenselyShaded(*measured, read[kOpen], read[kSolid], weakInk(reading)))) {
             reading.read.values[3] = kShaded;
         }
         if (reading.read.values[3] == kNotSure) {
             reading.read.values[3] =
-                FillWithinShape(*measured, readOfShape, shape, !read[kOpen].empty());
+                FillWithinShape(*measured, readOfShape[shape], !read[kOpen].empty());
         }
         if (reading.read.values[3] == kNotSure) {
             stillUnsure.push_back({*measured, place});
