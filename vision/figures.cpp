@@ -529,6 +529,9 @@ std::vector<Figure> SplitBetweenInsides(const cv::Mat& ink, const Figure& mark,
         cv::drawContours(sources, outlines, static_cast<int>(inside.outline), cv::Scalar(255),
                          cv::FILLED);
     }
+    // Only each inside's own light pixels: its contour runs on the ink around it, and across
+    // a wall two pixels wide the insides filled out to their contours would meet.
+    sources.setTo(0, ink);
     return PartsNearest(FilledShapes(ink.size(), {mark}), sources, insides.size(), cardArea,
                         cardShortSide);
 }

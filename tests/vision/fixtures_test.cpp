@@ -357,6 +357,11 @@ class FixturesTest : public QObject {
         // with no waist, cut apart between its three insides.
         QTest::newRow("open ovals touching along their sides") << "tiny-cards-seed3029"
                                                                << "png" << 12 << 0;
+        // Open ovals touching along their sides with a wall only two pixels wide: each inside,
+        // filled out to its contour, once took in the wall and met the other, and the mark was
+        // not cut apart. The hatched ovals that touch are still not cut.
+        QTest::newRow("open ovals touching across a thin wall") << "tiny-cards-seed4007"
+                                                                << "png" << 9 << 0;
         // Three solid ovals stacked on a small card, touching: their anti-aliased edges meet in
         // a seam lighter than the ink, where they are cut apart.
         QTest::newRow("solid ovals touching along their sides") << "tiny-cards-seed3039"
