@@ -11,22 +11,10 @@ namespace sethulp {
 
 TextTable::TextTable(int columns, int rows) : columns_(columns), rows_(rows) {}
 
-std::string TextTable::Cell(int column, int row) const {
-    CheckAddress(column, row);
-    return ReadCell(column, row);
-}
-
-void TextTable::SetCell(int column, int row, std::string_view text) {
-    CheckAddress(column, row);
-    WriteCell(column, row, text);
-}
-
-void TextTable::CheckAddress(int column, int row) const {
-    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) {
-        throw std::out_of_range("cell (" + std::to_string(column) + ", " + std::to_string(row) +
-                                ") is outside a table of " + std::to_string(columns_) + " x " +
-                                std::to_string(rows_));
-    }
+void TextTable::ThrowOutside(int column, int row) const {
+    throw std::out_of_range("cell (" + std::to_string(column) + ", " + std::to_string(row) +
+                            ") is outside a table of " + std::to_string(columns_) + " x " +
+                            std::to_string(rows_));
 }
 
 std::string_view NumberText(int number) {

@@ -32,15 +32,27 @@ class TextTable {
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
 
-    std::string Cell(int column, int row) const;
-    void SetCell(int column, int row, std::string_view text);
+    std::string Cell(int column, int row) const {
+        CheckAddress(column, row);
+        return ReadCell(column, row);
+    }
+    void SetCell(int column, int row, std::string_view text) {
+        CheckAddress(column, row);
+        WriteCell(column, row, text);
+    }
 
   protected:
     virtual std::string ReadCell(int column, int row) const = 0;
     virtual void WriteCell(int column, int row, std::string_view text) = 0;
 
   private:
-    void CheckAddress(int column, int row) const;
+    // Inline, as a deal writes some 180 cells: only the rare throw is out of line.
+    void CheckAddress(int column, int row) const {
+        if (column < 0 || column >= columns_ || row < 0 || row >= rows_) {
+            ThrowOutside(column, row);
+        }
+    }
+    [[noreturn]] void ThrowOutside(int column, int row) const;
 
     int columns_;
     int rows_;
