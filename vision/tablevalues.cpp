@@ -122,12 +122,26 @@ constexpr int kSolid = 2;
 // than 0.04), the densest hatching a tenth: a figure with more is not solid, and the table's
 // solid figures do not stand in its way.
 constexpr double kNotSolidLight = 0.08;
+// Compared with the figures of their own shape alone, figures that show light pixels (see
+// kNotSolidLight) are alike within this much, as long as the other fills of that shape lie at
+// least this many times as far: small figures in JPEG measured 0.12 to 0.17 from the open or the
+// shaded figures of their shape, and 0.26 and more from the others. One at 0.25 from the shaded
+// ones lay 0.5 from the open ones and was open. Without light pixels, dense stripes lie as near
+// to the solid figures of their shape.
+constexpr double kFillAlikeWithinShape = 0.2;
+constexpr double kFillFarTimes = 2;
 // A solid figure's ink is its fill, the colour at full strength. A tint inside a thin outline
 // that compression blurs into it shows no light pixels either, but the card's strongest colour
 // then lies far nearer its white: cards read solid showed at least 0.89 of the ink of the table's
 // strongest solid card of their colour, such tints 0.27 to 0.64. A card of at most this share is
 // not solid.
 constexpr double kTintMostInk = 0.7;
+
+// Whether every figure shows light pixels in its deeper half, so that none is solid.
+bool ShowLightPixels(const std::vector<FillMeasures>& figures) {
+    return std::all_of(figures.begin(), figures.end(),
+                       [](const FillMeasures& figure) { return figure.light >= kNotSolidLight; });
+}
 
 double FillDistance(const FillMeasures& a, const FillMeasures& b) {
     return std::max(std::abs(a.strength - b.strength), std::abs(a.light - b.light));
@@ -154,19 +168,20 @@ bool AllAlike(const std::vector<Measures>& measures, Distance distance, double a
 }
 
 // The value whose figures on the table measure nearest to this figure, when they are alike and
-// the figures of every other value unlike it; kNotSure otherwise.
+// the figures of every other value unlike it, and at least `farTimes` as far; kNotSure otherwise.
 template <typename Measures, std::size_t kValues, typename Distance>
 int ClearlyLike(const Measures& figure, const std::array<std::vector<Measures>, kValues>& read,
-                Distance distance, double alike, double unlike) {
+                Distance distance, double alike, double unlike, double farTimes = 1) {
     std::array<double, kValues> distances{};
     for (std::size_t value = 0; value < kValues; ++value) {
         distances[value] = DistanceToNearest(figure, read[value], distance);
     }
     const auto nearest = static_cast<std::size_t>(
         std::min_element(distances.begin(), distances.end()) - distances.begin());
+    const double far = std::max(unlike, farTimes * distances[nearest]);
     bool othersFar = true;
     for (std::size_t value = 0; value < kValues; ++value) {
-        othersFar = othersFar && (value == nearest || distances[value] >= unlike);
+        othersFar = othersFar && (value == nearest || distances[value] >= far);
     }
     return distances[nearest] <= alike && othersFar ? static_cast<int>(nearest) : kNotSure;
 }
@@ -175,11 +190,13 @@ int ClearlyLike(const Measures& figure, const std::array<std::vector<Measures>, 
 template <typename Measures, std::size_t kValues, typename Distance>
 int AllClearlyLike(const std::vector<Measures>& figures,
                    const std::array<std::vector<Measures>, kValues>& read, Distance distance,
-                   double alike, double unlike) {
-    int value =
-        figures.empty() ? kNotSure : ClearlyLike(figures.front(), read, distance, alike, unlike);
+                   double alike, double unlike, double farTimes = 1) {
+    int value = figures.empty()
+                    ? kNotSure
+                    : ClearlyLike(figures.front(), read, distance, alike, unlike, farTimes);
     for (const Measures& figure : figures) {
-        value = ClearlyLike(figure, read, distance, alike, unlike) == value ? value : kNotSure;
+        value = ClearlyLike(figure, read, distance, alike, unlike, farTimes) == value ? value
+                                                                                      : kNotSure;
     }
     return value;
 }
@@ -299,18 +316,22 @@ int FillToldInPart(const std::vector<FillMeasures>& figures, const std::vector<i
 // The fill of a card's figures told by the table's figures of its own shape alone (`ofShape`,
 // fill by fill); kNotSure where they do not tell it, and never solid (see FillsByTable). Where
 // that shape shows open and shaded figures, each of the card's figures is clearly like those of
-// one fill and unlike those of the others. Where it shows shaded figures and no open one, figures
-// weaker than every shaded one of the shape and at least kFillUnlike from each shaded and solid
-// one are open, as long as the table shows open figures at all. One shape's figures are drawn
-// alike, so the blur of a thin outline, or stripes that compression smears, weigh on both sides
-// of the comparison, while across shapes a small open wave may measure like shaded ovals.
+// one fill and unlike those of the others; within kFillAlikeWithinShape, with the others
+// kFillFarTimes as far, where the figures show light pixels, as they are compared with one
+// drawing. Where it shows shaded figures and no open
+// one, figures weaker than every shaded one of the shape and at least kFillUnlike from each shaded
+// and solid one are open, as long as the table shows open figures at all. One shape's figures are
+// drawn alike, so the blur of a thin outline, or stripes that compression smears, weigh on both
+// sides of the comparison, while across shapes a small open wave may measure like shaded ovals.
 int FillWithinShape(const std::vector<FillMeasures>& figures,
                     const std::array<std::vector<FillMeasures>, kFills>& ofShape, bool openRead) {
     if (ofShape[kShaded].empty()) {
         return kNotSure;
     }
     if (!ofShape[kOpen].empty()) {
-        const int fill = AllClearlyLike(figures, ofShape, FillDistance, kFillAlike, kFillUnlike);
+        const double alike = ShowLightPixels(figures) ? kFillAlikeWithinShape : kFillAlike;
+        const int fill =
+            AllClearlyLike(figures, ofShape, FillDistance, alike, kFillUnlike, kFillFarTimes);
         return fill == kSolid ? kNotSure : fill;
     }
     const double weakestShaded = StrengthSpan(ofShape[kShaded]).first;
@@ -643,9 +664,7 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         if (!measured) {
             continue;
         }
-        const bool notSolid =
-            std::all_of(measured->begin(), measured->end(),
-                        [](const FillMeasures& figure) { return figure.light >= kNotSolidLight; });
+        const bool notSolid = ShowLightPixels(*measured);
         const auto shape = static_cast<std::size_t>(reading.read.values[2]);
         const std::array<std::vector<FillMeasures>, kFills>& compared =
             notSolid ? readButSolid : read;

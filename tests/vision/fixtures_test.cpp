@@ -437,6 +437,11 @@ class FixturesTest : public QObject {
         QTest::newRow("an open fill far below its shape's stripes")
             << "small-low-quality-jpeg-seed4002"
             << "jpg" << 12 << 0;
+        // One small green open wave whose blur lies 0.12 from the table's one open wave and 0.6
+        // from its striped ones, but nearer than 0.2 to striped figures of other shapes.
+        QTest::newRow("an open fill a little farther from its shape's open one")
+            << "small-low-quality-jpeg-seed3028"
+            << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
