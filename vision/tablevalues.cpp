@@ -318,11 +318,11 @@ int FillToldInPart(const std::vector<FillMeasures>& figures, const std::vector<i
 // that shape shows open and shaded figures, each of the card's figures is clearly like those of
 // one fill and unlike those of the others; within kFillAlikeWithinShape, with the others
 // kFillFarTimes as far, where the figures show light pixels, as they are compared with one
-// drawing. Where it shows shaded figures and no open
-// one, figures weaker than every shaded one of the shape and at least kFillUnlike from each shaded
-// and solid one are open, as long as the table shows open figures at all. One shape's figures are
-// drawn alike, so the blur of a thin outline, or stripes that compression smears, weigh on both
-// sides of the comparison, while across shapes a small open wave may measure like shaded ovals.
+// drawing. Where it shows shaded figures and no open one, figures weaker than every shaded one
+// of the shape and at least kFillUnlike from each shaded and solid one are open, as long as the
+// table shows open figures at all. One shape's figures are drawn alike, so the blur of a thin
+// outline, or stripes that compression smears, weigh on both sides of the comparison, while
+// across shapes a small open wave may measure like shaded ovals.
 int FillWithinShape(const std::vector<FillMeasures>& figures,
                     const std::array<std::vector<FillMeasures>, kFills>& ofShape, bool openRead) {
     if (ofShape[kShaded].empty()) {
