@@ -4,22 +4,47 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <random>
+#include <cstdint>
 
 #include "logic/checkedslot.h"
 
 namespace sethulp {
 namespace {
 
-// A card number 1..81, every one equally likely. Drawn by rejection rather than with
-// std::uniform_int_distribution, whose algorithm differs between standard libraries: this
-// way one clock value deals the same table on every platform.
-int DrawCardNumber(std::mt19937& generator) {
-    constexpr std::uint64_t kOutcomes = std::uint64_t{std::mt19937::max()} + 1;
+// The deal's generator: PCG32 (M. E. O'Neill's permuted congruential generator, 64 bits of
+// state, 32 bits out, on its default stream), defined to the bit, so that one clock value deals
+// the same table on every platform and compiler. Its seeding is two steps; std::mt19937's fills
+// 624 words and twists them all before the first number, half of a deal's work.
+class Pcg32 {
+  public:
+    explicit Pcg32(std::uint64_t seed) {
+        Next();
+        state_ += seed;
+        Next();
+    }
+
+    std::uint32_t Next() {
+        const std::uint64_t old = state_;
+        state_ = old * kMultiplier + kIncrement;
+        const auto shifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
+        const auto rotation = static_cast<std::uint32_t>(old >> 59U);
+        return (shifted >> rotation) | (shifted << ((32U - rotation) & 31U));
+    }
+
+  private:
+    static constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
+    static constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
+    std::uint64_t state_ = 0;
+};
+
+// A card number 1..81, every one equally likely: by rejection, of the generator's 2^32 outcomes
+// only the largest multiple of 81 count.
+int DrawCardNumber(Pcg32& generator) {
+    constexpr std::uint64_t kOutcomes = std::uint64_t{1} << 32U;
     constexpr std::uint64_t kUsable = kOutcomes - kOutcomes % kDeckSize;
     std::uint64_t value = 0;
     do {
-        value = generator();
+        value = generator.Next();
     } while (value >= kUsable);
     return static_cast<int>(value % kDeckSize) + 1;
 }
@@ -38,7 +63,7 @@ void DealCards(Tables tables, const Deck& deck, const DealClock& clock) {
     tables.messageLine.SetText(kBlank);
     WriteCardTableHeadings(tables.cardTable);
 
-    std::mt19937 generator(clock());
+    Pcg32 generator(clock());
     std::array<int, kTableCardCount> drawn{};
     for (int row = 1; row <= kTableCardCount; ++row) {
         const auto earlier = drawn.begin();

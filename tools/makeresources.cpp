@@ -6,7 +6,9 @@
 // icon at 128 x 128 for desktops that show it large. Usage: makeresources RESOURCE_DIRECTORY
 //
 // The twelve cards of the puzzle are a deal of the program's own logic, chosen so that they
-// hold exactly six sets, as the daily puzzle does; four of them are shown as found.
+// hold exactly six sets, as the daily puzzle does; four of them are shown as found. The pictures
+// in resources/ were drawn when the deal still drew from std::mt19937: drawn again, they show
+// another deal.
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>

@@ -65,12 +65,13 @@ TEST(DealCards, SameClockSameTableOtherClockOtherTable) {
 
 TEST(DealCards, PinnedDealForOneClockValue) {
     // The generator and the draw are defined to the bit, so this holds on every platform; the
-    // numbers were checked against a separate implementation of the same generator.
+    // numbers come from a separate implementation of the same generator, one that gives PCG32's
+    // published first outputs (0xa15c02b7, 0x7b47f409, ...) for seed 42 on stream 54.
     const Deck deck;
     MemoryTables tables;
     DealCards(tables.View(), deck, FixedClock(0));
     EXPECT_EQ(DealtNumbers(tables.cardTable, deck),
-              (std::vector<int>{81, 37, 48, 52, 26, 25, 65, 64, 27, 21, 7, 40}));
+              (std::vector<int>{52, 18, 16, 26, 15, 75, 3, 74, 12, 28, 43, 31}));
 }
 
 TEST(DealCards, BlanksResultRowsAndMessageButKeepsResultHeadings) {
