@@ -130,6 +130,11 @@ constexpr double kNotSolidLight = 0.08;
 // to the solid figures of their shape.
 constexpr double kFillAlikeWithinShape = 0.2;
 constexpr double kFillFarTimes = 2;
+// Where a shape shows open figures and no shaded one, its figures that show light pixels and
+// lie at least this much stronger than every open one are shaded: open figures measured at most
+// 0.2 stronger than the strongest other open figure of their shape on the table, shaded ones
+// that nothing else told 0.26 to 0.33.
+constexpr double kShadedPastOpen = 0.25;
 // A solid figure's ink is its fill, the colour at full strength. A tint inside a thin outline
 // that compression blurs into it shows no light pixels either, but the card's strongest colour
 // then lies far nearer its white: cards read solid showed at least 0.89 of the ink of the table's
@@ -320,13 +325,23 @@ int FillToldInPart(const std::vector<FillMeasures>& figures, const std::vector<i
 // kFillFarTimes as far, where the figures show light pixels, as they are compared with one
 // drawing. Where it shows shaded figures and no open one, figures weaker than every shaded one
 // of the shape and at least kFillUnlike from each shaded and solid one are open, as long as the
-// table shows open figures at all. One shape's figures are drawn alike, so the blur of a thin
-// outline, or stripes that compression smears, weigh on both sides of the comparison, while
-// across shapes a small open wave may measure like shaded ovals.
+// table shows open figures at all. Where it shows open figures and no shaded one, figures with
+// light pixels at least kShadedPastOpen stronger than every open one are shaded. One shape's
+// figures are drawn alike, so the blur of a thin outline, or stripes that compression smears,
+// weigh on both sides of the comparison, while across shapes a small open wave may measure like
+// shaded ovals.
 int FillWithinShape(const std::vector<FillMeasures>& figures,
                     const std::array<std::vector<FillMeasures>, kFills>& ofShape, bool openRead) {
     if (ofShape[kShaded].empty()) {
-        return kNotSure;
+        if (ofShape[kOpen].empty() || !ShowLightPixels(figures)) {
+            return kNotSure;
+        }
+        const double strongestOpen = StrengthSpan(ofShape[kOpen]).second;
+        const bool shaded =
+            std::all_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
+                return figure.strength >= strongestOpen + kShadedPastOpen;
+            });
+        return shaded ? kShaded : kNotSure;
     }
     if (!ofShape[kOpen].empty()) {
         const double alike = ShowLightPixels(figures) ? kFillAlikeWithinShape : kFillAlike;

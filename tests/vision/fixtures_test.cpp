@@ -442,6 +442,11 @@ class FixturesTest : public QObject {
         QTest::newRow("an open fill a little farther from its shape's open one")
             << "small-low-quality-jpeg-seed3028"
             << "jpg" << 12 << 0;
+        // Two small striped diamonds, 0.33 stronger than the table's one open diamond, where no
+        // diamond was read striped and an open figure of another shape lies within 0.2 of them:
+        // once their fill left empty.
+        QTest::newRow("a shaded fill far past its shape's open one") << "tiny-cards-seed2016"
+                                                                     << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
