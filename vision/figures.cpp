@@ -631,6 +631,11 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
 
     card.cardAxis = LongAxis(frame);
     card.figuresApart = FiguresRunAcross(card.figures, frame, card.cardAxis);
+    // The marks as the ink holds them, before figures that touch are cut apart: a cut across an
+    // outline that two open figures share runs along their light insides, and is no edge of
+    // theirs; one through stripes is coloured, where a mark's own blurred rim may not be. The
+    // figures are coloured to their edges when the parts or the marks are.
+    const std::vector<Figure> marks = card.figures;
     // Two figures that touch along their sides may look like one thick figure across the card,
     // alone or beside a figure of half its size.
     if (card.cardAxis &&
@@ -671,7 +676,8 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     }
     const cv::Mat chroma = Chroma(card.bgr);
     const int strongest = Percentile(chroma, figureArea & ink, kStrongestShare);
-    if (strongest < kLeastFigureChroma || !ColouredToTheirEdges(card.figures, chroma, strongest)) {
+    if (strongest < kLeastFigureChroma || (!ColouredToTheirEdges(card.figures, chroma, strongest) &&
+                                           !ColouredToTheirEdges(marks, chroma, strongest))) {
         return std::nullopt;
     }
     card.strayFigure = HasStrayFigure(ink, card.figures, chroma, strongest);

@@ -447,6 +447,11 @@ class FixturesTest : public QObject {
         // once their fill left empty.
         QTest::newRow("a shaded fill far past its shape's open one") << "tiny-cards-seed2016"
                                                                      << "png" << 12 << 0;
+        // Three open ovals touching along their sides, cut apart at their waists: the cuts ran
+        // along their light insides, and the card was once taken for no card for want of
+        // coloured edges.
+        QTest::newRow("open ovals cut apart across their insides") << "tiny-cards-seed2007"
+                                                                   << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
