@@ -38,7 +38,8 @@ class Pcg32 {
 };
 
 // A card number 1..81, every one equally likely: by rejection, of the generator's 2^32 outcomes
-// only the largest multiple of 81 count.
+// only the largest multiple of 81 count. Not with std::uniform_int_distribution, whose algorithm
+// differs between standard libraries.
 int DrawCardNumber(Pcg32& generator) {
     constexpr std::uint64_t kOutcomes = std::uint64_t{1} << 32U;
     constexpr std::uint64_t kUsable = kOutcomes - kOutcomes % kDeckSize;
