@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 #include <opencv2/imgproc.hpp>
+#include <utility>
 
 #include "vision/cardreading.h"
 
@@ -692,8 +693,13 @@ std::optional<std::vector<FillMeasures>> MeasureFills(const CardFigures& card) {
         if (deeper.count < kLeastInsidePixels) {
             return std::nullopt;
         }
-        measured.push_back(
-            {deeper.sum / deeper.count, static_cast<double>(deeper.light) / deeper.count});
+        std::vector<double> byRing;
+        for (int r = 2;
+             r < rings.rings && rings.count[static_cast<std::size_t>(r)] >= kLeastRingPixels; ++r) {
+            byRing.push_back(rings.Mean(r));
+        }
+        measured.push_back({deeper.sum / deeper.count,
+                            static_cast<double>(deeper.light) / deeper.count, std::move(byRing)});
     }
     return measured;
 }

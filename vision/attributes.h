@@ -49,9 +49,12 @@ std::vector<int> ReadFigureFills(const CardFigures& card);
 // What a figure's fill is compared by with the other figures on its table: how strong the colour
 // is in the deeper half of the figure, against the outline's, and what share of those pixels is
 // light. One per figure; nothing where ReadFill could not read the card or a figure is too thin.
+// Its rings too: the colour's strength in each ring of whole pixels from the edge, from the
+// second (past the anti-aliased edge) in, as deep as each ring holds enough pixels to tell.
 struct FillMeasures {
     double strength = 0;
     double light = 0;
+    std::vector<double> rings;
 };
 std::optional<std::vector<FillMeasures>> MeasureFills(const CardFigures& card);
 

@@ -141,6 +141,24 @@ constexpr double kShadedPastOpen = 0.25;
 // strongest solid card of their colour, such tints 0.27 to 0.64. A card of at most this share is
 // not solid.
 constexpr double kTintMostInk = 0.7;
+// Ring by ring from the edge in (FillMeasures::rings), a figure with light pixels is compared
+// with the open and the shaded figures read on the table whose rings reach at least as deep:
+// where one blurred ring of outline more or less weighs on the deeper half (a thin wave's inside
+// of two rings), the rings still show where the outline ends and what lies inside it. The
+// figure's deepest ring weighs kDeepestRingWeight times: there an open inside is the card's white
+// and a tint is the tint, however weak, while the rings where the outline ends differ by the
+// blur (weighed evenly, a tint of 0.15 lay as near to open figures of its shape). A figure of
+// fewer than kLeastComparedRings rings is mostly outline and its blur: a thin wave's inside of a
+// ring and a pixel, blurred, lay ring for ring with a tint. Across 10,752 generated tables, every
+// read figure that lay within kRingsAlike of the nearest figure of one fill, with every figure of
+// the other fill at least kRingsFarTimes as far and kRingsUnlike, was of that fill; the first that
+// were not lay 0.22 and more from the other fill's figures (large figures in JPEG, whose outline
+// ends rings away from that of other shapes).
+constexpr std::size_t kLeastComparedRings = 4;
+constexpr double kDeepestRingWeight = 2;
+constexpr double kRingsAlike = 0.15;
+constexpr double kRingsUnlike = 0.15;
+constexpr double kRingsFarTimes = 2;
 
 // Whether every figure shows light pixels in its deeper half, so that none is solid.
 bool ShowLightPixels(const std::vector<FillMeasures>& figures) {
@@ -278,6 +296,38 @@ bool DenselyShaded(const std::vector<FillMeasures>& figures, const std::vector<F
                (weakInk || figure.strength < weakestSolid - kFillAlike) &&
                DistanceToNearest(figure, open, FillDistance) >= kFillUnlike;
     });
+}
+
+// How far a figure's rings lie from another's, ring for ring as deep as its own reach, the
+// deepest weighed kDeepestRingWeight times; infinitely far where the other's reach less deep.
+double RingDistance(const FillMeasures& figure, const FillMeasures& other) {
+    if (other.rings.size() < figure.rings.size()) {
+        return std::numeric_limits<double>::max();
+    }
+    double farthest = 0;
+    for (std::size_t ring = 0; ring < figure.rings.size(); ++ring) {
+        farthest = std::max(farthest, std::abs(figure.rings[ring] - other.rings[ring]));
+    }
+    const std::size_t deepest = figure.rings.size() - 1;
+    return std::max(farthest,
+                    kDeepestRingWeight * std::abs(figure.rings[deepest] - other.rings[deepest]));
+}
+
+// The fill, open or shaded, whose read figures each of the card's figures is clearly like ring by
+// ring (see kLeastComparedRings); kNotSure where a figure has too few rings, or where either fill
+// has no figure read as deep to compare it with.
+int FillRingByRing(const std::vector<FillMeasures>& figures,
+                   const std::array<std::vector<FillMeasures>, 2>& openOrShaded) {
+    const bool comparable = std::all_of(figures.begin(), figures.end(), [&](const auto& figure) {
+        return figure.rings.size() >= kLeastComparedRings &&
+               std::all_of(openOrShaded.begin(), openOrShaded.end(), [&](const auto& ofFill) {
+                   return DistanceToNearest(figure, ofFill, RingDistance) <
+                          std::numeric_limits<double>::max();
+               });
+    });
+    return comparable ? AllClearlyLike(figures, openOrShaded, RingDistance, kRingsAlike,
+                                       kRingsUnlike, kRingsFarTimes)
+                      : kNotSure;
 }
 
 // How far a card's ink lies from its white.
@@ -665,6 +715,7 @@ void FillsByTable(std::vector<PlaceReading>& places) {
     };
     std::array<std::vector<FillMeasures>, kFills> readButSolid = read;
     readButSolid[kSolid].clear();
+    const std::array<std::vector<FillMeasures>, 2> openOrShaded = {read[kOpen], read[kShaded]};
     struct Measured {
         std::vector<FillMeasures> figures;
         std::size_t place;
@@ -705,6 +756,9 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         if (reading.read.values[3] == kNotSure) {
             reading.read.values[3] =
                 FillWithinShape(*measured, readOfShape[shape], !read[kOpen].empty());
+        }
+        if (reading.read.values[3] == kNotSure && notSolid) {
+            reading.read.values[3] = FillRingByRing(*measured, openOrShaded);
         }
         if (reading.read.values[3] == kNotSure) {
             stillUnsure.push_back({*measured, place});

@@ -452,6 +452,12 @@ class FixturesTest : public QObject {
         // coloured edges.
         QTest::newRow("open ovals cut apart across their insides") << "tiny-cards-seed2007"
                                                                    << "png" << 12 << 0;
+        // Three thin open waves, the only waves on the table, whose inside of two rings the
+        // outline's blur reaches into: measured over their deeper half, as strong as the
+        // table's striped diamonds, and once their fill left empty. Ring by ring they lie with
+        // the open figures.
+        QTest::newRow("thin open waves among striped figures") << "stretched-seed4043"
+                                                               << "jpg" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
