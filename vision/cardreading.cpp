@@ -471,6 +471,7 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
     }
     std::vector<PlaceReading> readings =
         places ? ReadAtPlaces(bgra, cards, *places, groups) : InReadingOrder(cards);
+    FiguresByTable(readings);
     ColoursByTable(readings);
     ShapesByTable(readings);
     FillsByTable(readings);

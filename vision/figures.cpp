@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <opencv2/imgproc.hpp>
+#include <utility>
 
 namespace sethulp::vision {
 namespace {
@@ -568,6 +570,75 @@ cv::Mat DistanceFrom(const cv::Mat& bgr, const cv::Vec3d& colour) {
     cv::Mat distance;
     cv::sqrt(sum, distance);
     return distance.reshape(1, bgr.rows);
+}
+
+namespace {
+
+// Where a figure's outermost pixel centres lie along a direction: the least and the most.
+std::pair<double, double> SpanAlong(const Figure& figure, const cv::Point2d& direction) {
+    double least = std::numeric_limits<double>::max();
+    double most = std::numeric_limits<double>::lowest();
+    for (const cv::Point& point : figure.outline) {
+        least = std::min(least, cv::Point2d(point).dot(direction));
+        most = std::max(most, cv::Point2d(point).dot(direction));
+    }
+    return {least, most};
+}
+
+}  // namespace
+
+double ExtentAlong(const Figure& figure, const cv::Point2d& direction) {
+    if (figure.outline.empty()) {
+        return 0;
+    }
+    // Pixel centres: the figure reaches half a pixel beyond its outermost ones.
+    const auto [least, most] = SpanAlong(figure, direction);
+    return most - least + 1;
+}
+
+std::optional<CardFigures> CutIntoEqualParts(const CardFigures& card, int parts) {
+    if (!card.cardAxis || card.figures.size() != 1 || parts < 2 || parts > kMostFigures) {
+        return std::nullopt;
+    }
+    const cv::Point2d& axis = *card.cardAxis;
+    const Figure& mark = card.figures.front();
+    const double alongLeast = SpanAlong(mark, axis).first;
+    const double breadth = ExtentAlong(mark, axis) / parts;
+    // Each pixel's place along the card, from the mark's first edge (half a pixel before its
+    // first pixel centre).
+    cv::Mat along(card.bgr.size(), CV_32F);
+    for (int y = 0; y < along.rows; ++y) {
+        auto* row = along.ptr<float>(y);
+        for (int x = 0; x < along.cols; ++x) {
+            row[x] = static_cast<float>(cv::Point2d(x, y).dot(axis) - alongLeast + 0.5);
+        }
+    }
+    const cv::Mat shapes = FilledShapes(card.bgr.size(), card.figures);
+    const double cardArea = static_cast<double>(card.bgr.total());
+    const int shortSide = std::min(card.bgr.cols, card.bgr.rows);
+    std::vector<Figure> cutApart;
+    for (int part = 0; part < parts; ++part) {
+        const cv::Mat slab = (along >= part * breadth) & (along < (part + 1) * breadth);
+        std::vector<Figure> pieces = MarksOnCard(shapes & slab, cardArea, shortSide);
+        if (pieces.size() != 1) {
+            return std::nullopt;
+        }
+        cutApart.push_back(std::move(pieces.front()));
+    }
+    std::sort(cutApart.begin(), cutApart.end(),
+              [](const Figure& a, const Figure& b) { return a.area > b.area; });
+    // The card's box for its frame: only its short side is asked.
+    const cv::RotatedRect frame(
+        cv::Point2f(0.5F * static_cast<float>(card.bgr.cols),
+                    0.5F * static_cast<float>(card.bgr.rows)),
+        cv::Size2f(static_cast<float>(card.bgr.cols), static_cast<float>(card.bgr.rows)), 0);
+    if (!OneSize(cutApart) || !FiguresRunAcross(cutApart, frame, card.cardAxis)) {
+        return std::nullopt;
+    }
+    CardFigures cutCard = card;
+    cutCard.figures = std::move(cutApart);
+    cutCard.figuresApart = true;
+    return cutCard;
 }
 
 std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate& candidate) {

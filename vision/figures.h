@@ -54,4 +54,13 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
 // Pixel by pixel, how far a colour lies from the card's white (Euclidean, in BGR).
 cv::Mat DistanceFrom(const cv::Mat& bgr, const cv::Vec3d& colour);
 
+// How far a figure reaches along a direction (a unit vector), in pixels.
+double ExtentAlong(const Figure& figure, const cv::Point2d& direction);
+
+// The card's one mark cut across the card into `parts` slabs of equal breadth along its axis:
+// figures that touch along their sides so closely that no waist, inside or seam shows between
+// them. Nothing where the card shows no axis or more than one mark, or where the slabs are not
+// figures of one size that run across the card.
+std::optional<CardFigures> CutIntoEqualParts(const CardFigures& card, int parts);
+
 }  // namespace sethulp::vision

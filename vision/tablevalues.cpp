@@ -51,6 +51,15 @@ constexpr double kBent = 0.8;
 constexpr std::ptrdiff_t kLeastOfAKind = 2;
 constexpr int kShapes = 3;
 constexpr std::size_t kWave = 2;
+// A mark that touching figures make is cut into two or three parts of equal breadth along the
+// card (FiguresByTable), each to be as broad as the figures of its shape read apart on the table,
+// within this share of their median breadth, of at least this many such figures. Figures that
+// touch may stand a pixel or two apart, which closing the ink's gaps joined: three striped ovals
+// measured 13 pixels a part against the table's ovals of 11, while a mark of three cut in two
+// gives parts of one and a half figures.
+constexpr int kMostCutParts = 3;
+constexpr std::size_t kLeastBreadthsRead = 2;
+constexpr double kBreadthsAlike = 0.25;
 
 double ShapeDistance(const ShapeMeasures& a, const ShapeMeasures& b) {
     return std::max({std::abs(a.solidity - b.solidity), std::abs(a.hollow - b.hollow),
@@ -502,6 +511,48 @@ void ColoursByTable(std::vector<PlaceReading>& places) {
     }
     for (std::size_t i = 0; i < count; ++i) {
         places[inks[i].place].read.values[1] = colourOf[static_cast<std::size_t>(clusterOf[i])];
+    }
+}
+
+void FiguresByTable(std::vector<PlaceReading>& places) {
+    // How broad the figures read apart are along their card, shape by shape.
+    std::array<std::vector<double>, kShapes> breadths;
+    for (const PlaceReading& reading : places) {
+        const int shape = reading.read.values[2];
+        if (reading.figures && reading.figures->figuresApart && reading.figures->cardAxis &&
+            shape != kNotSure) {
+            for (const Figure& figure : reading.figures->figures) {
+                breadths[static_cast<std::size_t>(shape)].push_back(
+                    ExtentAlong(figure, *reading.figures->cardAxis));
+            }
+        }
+    }
+    for (PlaceReading& reading : places) {
+        if (!reading.figures || reading.figures->figuresApart ||
+            reading.figures->figures.size() != 1 || !reading.figures->cardAxis) {
+            continue;
+        }
+        const double breadth =
+            ExtentAlong(reading.figures->figures.front(), *reading.figures->cardAxis);
+        for (int parts = 2; parts <= kMostCutParts; ++parts) {
+            const std::optional<CardFigures> cut = CutIntoEqualParts(*reading.figures, parts);
+            const int shape = cut ? ReadShape(*cut) : kNotSure;
+            if (shape == kNotSure) {
+                continue;
+            }
+            std::vector<double> ofShape = breadths[static_cast<std::size_t>(shape)];
+            if (ofShape.size() < kLeastBreadthsRead) {
+                continue;
+            }
+            const auto middle = ofShape.begin() + static_cast<std::ptrdiff_t>(ofShape.size() / 2);
+            std::nth_element(ofShape.begin(), middle, ofShape.end());
+            if (std::abs(breadth / parts - *middle) <= kBreadthsAlike * *middle &&
+                ReadCount(*cut) == parts - 1) {
+                reading.read.values = {parts - 1, reading.read.values[1], shape, ReadFill(*cut)};
+                reading.figures = cut;
+                break;
+            }
+        }
     }
 }
 

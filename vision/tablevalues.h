@@ -19,6 +19,12 @@ struct PlaceReading {
     std::optional<CardFigures> figures;
 };
 
+// Cards whose figures touch so closely along their sides that they were taken as one mark, cut
+// into two or three figures of equal breadth, where the parts read as one shape and each is as
+// broad as the figures of that shape read apart on the table. Their count, shape and fill are
+// then read from the parts.
+void FiguresByTable(std::vector<PlaceReading>& places);
+
 // The colour of each card left unsure, when the table's inks form three clusters clearly
 // apart on the colour circle, each of a hue that one of the three colours can have, and every
 // colour already read agrees with its cluster's name. Otherwise nothing changes.

@@ -458,6 +458,11 @@ class FixturesTest : public QObject {
         // the open figures.
         QTest::newRow("thin open waves among striped figures") << "stretched-seed4043"
                                                                << "jpg" << 12 << 0;
+        // Three small striped ovals that touch along their straight sides, with no waist, inside
+        // or seam between them: once one mark of no shape, its count and fill unknown too. Cut
+        // in three, each part is as broad as the table's ovals.
+        QTest::newRow("striped ovals touching without a waist") << "tiny-cards-seed7031"
+                                                                << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
