@@ -43,6 +43,15 @@ double Apart(double a, double b) {
 constexpr double kAlike = 0.05;
 constexpr double kUnlike = 0.12;
 constexpr std::size_t kLeastOfThird = 2;
+// Where the table shows figures of every shape, a card whose figures each lie within this much
+// of one shape's and at least this many times as far from the others' (and kUnlike) has that
+// shape: small solid diamonds, fuller than the table's open and striped ones, lay 0.1 from them
+// and 0.35 and more from its ovals and waves. Small diamonds in JPEG that lay 0.25 from a table's
+// waves and 0.43 from its diamonds show how far the nearest may lie from the truth, and a shape
+// that the table shows no figure of cannot be seen to lie far (a small wave 0.08 from the
+// diamonds of a table without waves).
+constexpr double kNearestShape = 0.15;
+constexpr double kShapeFarTimes = 2;
 // Mirrored across their long axis, ovals and diamonds keep at least this share of themselves in
 // place on a table of clear figures (0.93 and more measured; only tiny blurred diamonds less),
 // waves at most the lower share (0.44 to 0.79).
@@ -680,6 +689,8 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
         }
         return shape;
     };
+    const bool everyShapeRead = std::none_of(readFigures.begin(), readFigures.end(),
+                                             [](const auto& ofShape) { return ofShape.empty(); });
     for (std::size_t place = 0; place < places.size(); ++place) {
         const auto& figures = figureShapes[place];
         if (places[place].read.values[2] != kNotSure || !figures) {
@@ -688,6 +699,10 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
         int shape = AllClearlyLike(*figures, readFigures, ShapeDistance, kAlike, kUnlike);
         if (shape == kNotSure) {
             shape = toldInPart(place);
+        }
+        if (shape == kNotSure && everyShapeRead) {
+            shape = AllClearlyLike(*figures, readFigures, ShapeDistance, kNearestShape, kUnlike,
+                                   kShapeFarTimes);
         }
         if (shape != kNotSure) {
             decided.emplace_back(place, shape);

@@ -463,6 +463,11 @@ class FixturesTest : public QObject {
         // in three, each part is as broad as the table's ovals.
         QTest::newRow("striped ovals touching without a waist") << "tiny-cards-seed7031"
                                                                 << "png" << 12 << 0;
+        // Two cards of one small solid diamond, fuller than the table's open and striped
+        // diamonds: too far from them for the table's likeness, so once left of no shape, their
+        // count and fill unknown too. They lie far nearer the diamonds than the ovals and waves.
+        QTest::newRow("small solid diamonds among open ones") << "tiny-cards-seed8004"
+                                                              << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
