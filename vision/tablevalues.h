@@ -31,7 +31,8 @@ void FiguresByTable(std::vector<PlaceReading>& places);
 void ColoursByTable(std::vector<PlaceReading>& places);
 
 // The shape of each card left unsure whose figures measure clearly like those of one shape read
-// on the table, and far from the others'; or, where only two shapes were read, unsure cards that
+// on the table, and far from the others' (where every shape was read, also when they lie far
+// nearer one shape than the others); or, where only two shapes were read, unsure cards that
 // measure alike and far from both show the third. Where no wave was read and the ovals and
 // diamonds read are symmetric, unsure cards alike whose figures all bend are waves first. Their
 // count and fill are then read too.
@@ -44,9 +45,11 @@ void ShapesByTable(std::vector<PlaceReading>& places);
 // figures show light pixels and lie between the open and the solid figures of its own shape,
 // far from both, is shaded where no figure of that shape was read shaded; so is one whose
 // figures show no light pixels and are far weaker than every solid figure, or whose ink is far
-// weaker than that of the solid cards of its colour (a tint in a thin outline). Where open and
-// solid figures were read and no shaded ones, unsure cards of more than one shape whose figures all
-// measure alike and far from both are shaded. A table's shaded figures are drawn alike and so
+// weaker than that of the solid cards of its colour (a tint in a thin outline). A card still
+// unsure whose figures show light pixels takes the fill, open or shaded, whose figures its own lie
+// clearly with ring by ring from the edge in. Where open and solid figures were read and no
+// shaded ones, unsure cards of more than one shape whose figures all measure alike and far from
+// both are shaded. A table's shaded figures are drawn alike and so
 // are its open ones, while the fixed bands must hold for every drawing (a small figure's outline
 // blurs into its inside).
 void FillsByTable(std::vector<PlaceReading>& places);
