@@ -141,6 +141,25 @@ int Percentile(const cv::Mat& values, const cv::Mat& mask, double share) {
     return 255;
 }
 
+// Where an outline's pixel centres lie along a direction (a unit vector): the least and the most.
+std::pair<double, double> SpanAlong(const std::vector<cv::Point>& outline,
+                                    const cv::Point2d& direction) {
+    double least = std::numeric_limits<double>::max();
+    double most = std::numeric_limits<double>::lowest();
+    for (const cv::Point& point : outline) {
+        least = std::min(least, cv::Point2d(point).dot(direction));
+        most = std::max(most, cv::Point2d(point).dot(direction));
+    }
+    return {least, most};
+}
+
+// How far an outline reaches along a direction: its pixels reach half a pixel beyond their
+// outermost centres.
+double ReachAlong(const std::vector<cv::Point>& outline, const cv::Point2d& direction) {
+    const auto [least, most] = SpanAlong(outline, direction);
+    return most - least + 1;
+}
+
 Figure Measured(std::vector<cv::Point> outline, double area) {
     const cv::Moments moments = cv::moments(outline);
     Figure figure;
@@ -149,20 +168,8 @@ Figure Measured(std::vector<cv::Point> outline, double area) {
     const double angle = 0.5 * std::atan2(2 * moments.mu11, moments.mu20 - moments.mu02);
     figure.axis = {std::cos(angle), std::sin(angle)};
     const cv::Point2d across(-figure.axis.y, figure.axis.x);
-    double alongLeast = 0;
-    double alongMost = 0;
-    double acrossLeast = 0;
-    double acrossMost = 0;
-    for (const cv::Point& point : outline) {
-        const cv::Point2d offset = cv::Point2d(point) - figure.centre;
-        alongLeast = std::min(alongLeast, offset.dot(figure.axis));
-        alongMost = std::max(alongMost, offset.dot(figure.axis));
-        acrossLeast = std::min(acrossLeast, offset.dot(across));
-        acrossMost = std::max(acrossMost, offset.dot(across));
-    }
-    // Pixel centres: the figure reaches half a pixel beyond its outermost ones.
-    figure.length = alongMost - alongLeast + 1;
-    figure.thickness = acrossMost - acrossLeast + 1;
+    figure.length = ReachAlong(outline, figure.axis);
+    figure.thickness = ReachAlong(outline, across);
     if (figure.thickness > figure.length) {
         std::swap(figure.length, figure.thickness);
         figure.axis = across;
@@ -572,28 +579,8 @@ cv::Mat DistanceFrom(const cv::Mat& bgr, const cv::Vec3d& colour) {
     return distance.reshape(1, bgr.rows);
 }
 
-namespace {
-
-// Where a figure's outermost pixel centres lie along a direction: the least and the most.
-std::pair<double, double> SpanAlong(const Figure& figure, const cv::Point2d& direction) {
-    double least = std::numeric_limits<double>::max();
-    double most = std::numeric_limits<double>::lowest();
-    for (const cv::Point& point : figure.outline) {
-        least = std::min(least, cv::Point2d(point).dot(direction));
-        most = std::max(most, cv::Point2d(point).dot(direction));
-    }
-    return {least, most};
-}
-
-}  // namespace
-
 double ExtentAlong(const Figure& figure, const cv::Point2d& direction) {
-    if (figure.outline.empty()) {
-        return 0;
-    }
-    // Pixel centres: the figure reaches half a pixel beyond its outermost ones.
-    const auto [least, most] = SpanAlong(figure, direction);
-    return most - least + 1;
+    return figure.outline.empty() ? 0 : ReachAlong(figure.outline, direction);
 }
 
 std::optional<CardFigures> CutIntoEqualParts(const CardFigures& card, int parts) {
@@ -602,7 +589,7 @@ std::optional<CardFigures> CutIntoEqualParts(const CardFigures& card, int parts)
     }
     const cv::Point2d& axis = *card.cardAxis;
     const Figure& mark = card.figures.front();
-    const double alongLeast = SpanAlong(mark, axis).first;
+    const double alongLeast = SpanAlong(mark.outline, axis).first;
     const double breadth = ExtentAlong(mark, axis) / parts;
     // Each pixel's place along the card, from the mark's first edge (half a pixel before its
     // first pixel centre).
