@@ -173,6 +173,14 @@ constexpr double kTintMostInk = 0.7;
 // were not lay 0.22 and more from the other fill's figures (large figures in JPEG, whose outline
 // ends rings away from that of other shapes).
 constexpr std::size_t kLeastComparedRings = 4;
+// Compared with the figures of its own shape alone, a figure's rings need only reach this deep:
+// figures of one shape on one table are drawn alike, so a thin inside and its blurred outline
+// lie in the same rings on both sides of the comparison. Across 10,752 generated tables, leaving
+// each read card out in turn, none whose figures lay so within kRingsAlike of one fill of their
+// shape, with the other fill kRingsFarTimes as far and kRingsUnlike, was of the other fill; nor
+// with bounds as loose as 0.5, or 0.3 and 1.5 times. Single figures came nearer: one at 0.1 from
+// the wrong fill and 3.2 times as far from its own, on a card whose other figures did not agree.
+constexpr std::size_t kLeastComparedRingsOfShape = 2;
 constexpr double kDeepestRingWeight = 2;
 constexpr double kRingsAlike = 0.15;
 constexpr double kRingsUnlike = 0.15;
@@ -332,12 +340,13 @@ double RingDistance(const FillMeasures& figure, const FillMeasures& other) {
 }
 
 // The fill, open or shaded, whose read figures each of the card's figures is clearly like ring by
-// ring (see kLeastComparedRings); kNotSure where a figure has too few rings, or where either fill
-// has no figure read as deep to compare it with.
+// ring; kNotSure where a figure has fewer than `leastRings` rings, or where either fill has no
+// figure read as deep to compare it with.
 int FillRingByRing(const std::vector<FillMeasures>& figures,
-                   const std::array<std::vector<FillMeasures>, 2>& openOrShaded) {
+                   const std::array<std::vector<FillMeasures>, 2>& openOrShaded,
+                   std::size_t leastRings) {
     const bool comparable = std::all_of(figures.begin(), figures.end(), [&](const auto& figure) {
-        return figure.rings.size() >= kLeastComparedRings &&
+        return figure.rings.size() >= leastRings &&
                std::all_of(openOrShaded.begin(), openOrShaded.end(), [&](const auto& ofFill) {
                    return DistanceToNearest(figure, ofFill, RingDistance) <
                           std::numeric_limits<double>::max();
@@ -425,6 +434,32 @@ int FillWithinShape(const std::vector<FillMeasures>& figures,
                    DistanceToNearest(figure, ofShape[kSolid], FillDistance) >= kFillUnlike;
         });
     return open ? kOpen : kNotSure;
+}
+
+// The figures of the cards whose fill is read, fill by fill: all of them, and shape by shape.
+struct FiguresRead {
+    std::array<std::vector<FillMeasures>, kFills> all;
+    std::array<std::array<std::vector<FillMeasures>, kFills>, kShapes> ofShape;
+};
+
+FiguresRead ReadFigures(const std::vector<PlaceReading>& places) {
+    FiguresRead read;
+    for (const PlaceReading& reading : places) {
+        const int fill = reading.read.values[3];
+        if (fill == kNotSure || !reading.figures) {
+            continue;
+        }
+        if (const auto measured = MeasureFills(*reading.figures)) {
+            std::vector<FillMeasures>& ofFill = read.all[static_cast<std::size_t>(fill)];
+            ofFill.insert(ofFill.end(), measured->begin(), measured->end());
+            if (const int shape = reading.read.values[2]; shape != kNotSure) {
+                std::vector<FillMeasures>& ofShape =
+                    read.ofShape[static_cast<std::size_t>(shape)][static_cast<std::size_t>(fill)];
+                ofShape.insert(ofShape.end(), measured->begin(), measured->end());
+            }
+        }
+    }
+    return read;
 }
 
 struct Ink {
@@ -747,24 +782,7 @@ void FillsByTable(std::vector<PlaceReading>& places) {
     if (std::none_of(places.begin(), places.end(), unsure)) {
         return;
     }
-    std::array<std::vector<FillMeasures>, kFills> read;
-    // The figures read on the table, shape by shape and fill by fill.
-    std::array<std::array<std::vector<FillMeasures>, kFills>, kShapes> readOfShape;
-    for (const PlaceReading& reading : places) {
-        const int fill = reading.read.values[3];
-        if (fill == kNotSure || !reading.figures) {
-            continue;
-        }
-        if (const auto measured = MeasureFills(*reading.figures)) {
-            std::vector<FillMeasures>& ofFill = read[static_cast<std::size_t>(fill)];
-            ofFill.insert(ofFill.end(), measured->begin(), measured->end());
-            if (const int shape = reading.read.values[2]; shape != kNotSure) {
-                std::vector<FillMeasures>& ofShape =
-                    readOfShape[static_cast<std::size_t>(shape)][static_cast<std::size_t>(fill)];
-                ofShape.insert(ofShape.end(), measured->begin(), measured->end());
-            }
-        }
-    }
+    const auto [read, readOfShape] = ReadFigures(places);
     // The strongest ink of the cards read solid, colour by colour.
     std::array<double, kColourRanges.size()> solidInk{};
     for (const PlaceReading& reading : places) {
@@ -781,7 +799,6 @@ void FillsByTable(std::vector<PlaceReading>& places) {
     };
     std::array<std::vector<FillMeasures>, kFills> readButSolid = read;
     readButSolid[kSolid].clear();
-    const std::array<std::vector<FillMeasures>, 2> openOrShaded = {read[kOpen], read[kShaded]};
     struct Measured {
         std::vector<FillMeasures> figures;
         std::size_t place;
@@ -823,13 +840,30 @@ void FillsByTable(std::vector<PlaceReading>& places) {
             reading.read.values[3] =
                 FillWithinShape(*measured, readOfShape[shape], !read[kOpen].empty());
         }
-        if (reading.read.values[3] == kNotSure && notSolid) {
-            reading.read.values[3] = FillRingByRing(*measured, openOrShaded);
-        }
         if (reading.read.values[3] == kNotSure) {
             stillUnsure.push_back({*measured, place});
         }
     }
+    // Ring by ring, a card still unsure is compared with the figures read now, those that the
+    // table told among them: first with its own shape's alone, then with every shape's.
+    const FiguresRead now = ReadFigures(places);
+    const auto toldRingByRing = [&](const Measured& card) {
+        if (!ShowLightPixels(card.figures)) {
+            return false;
+        }
+        int& fill = places[card.place].read.values[3];
+        const auto& ofShape =
+            now.ofShape[static_cast<std::size_t>(places[card.place].read.values[2])];
+        fill = FillRingByRing(card.figures, {ofShape[kOpen], ofShape[kShaded]},
+                              kLeastComparedRingsOfShape);
+        if (fill == kNotSure) {
+            fill = FillRingByRing(card.figures, {now.all[kOpen], now.all[kShaded]},
+                                  kLeastComparedRings);
+        }
+        return fill != kNotSure;
+    };
+    stillUnsure.erase(std::remove_if(stillUnsure.begin(), stillUnsure.end(), toldRingByRing),
+                      stillUnsure.end());
     if (!read[kShaded].empty() || read[kOpen].empty() || read[kSolid].empty()) {
         return;
     }

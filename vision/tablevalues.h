@@ -47,7 +47,9 @@ void ShapesByTable(std::vector<PlaceReading>& places);
 // figures show no light pixels and are far weaker than every solid figure, or whose ink is far
 // weaker than that of the solid cards of its colour (a tint in a thin outline). A card still
 // unsure whose figures show light pixels takes the fill, open or shaded, whose figures its own lie
-// clearly with ring by ring from the edge in. Where open and solid figures were read and no
+// clearly with ring by ring from the edge in, compared with the figures then read, those that the
+// table told among them: first its own shape's, whose rings it needs to reach less deep, then
+// every shape's. Where open and solid figures were read and no
 // shaded ones, unsure cards of more than one shape whose figures all measure alike and far from
 // both are shaded. A table's shaded figures are drawn alike and so
 // are its open ones, while the fixed bands must hold for every drawing (a small figure's outline

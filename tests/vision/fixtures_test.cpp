@@ -458,6 +458,12 @@ class FixturesTest : public QObject {
         // the open figures.
         QTest::newRow("thin open waves among striped figures") << "stretched-seed4043"
                                                                << "jpg" << 12 << 0;
+        // Two small striped waves in JPEG whose insides reach two rings deep: too shallow to be
+        // compared ring by ring with other shapes, and once their fill left empty. Ring by ring
+        // they lie with the table's striped waves, one of which the table itself told.
+        QTest::newRow("shallow striped waves beside their own shape")
+            << "small-low-quality-jpeg-seed9046"
+            << "jpg" << 12 << 0;
         // Three small striped ovals that touch along their straight sides, with no waist, inside
         // or seam between them: once one mark of no shape, its count and fill unknown too. Cut
         // in three, each part is as broad as the table's ovals.
