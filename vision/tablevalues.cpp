@@ -773,15 +773,17 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
     }
 }
 
-void FillsByTable(std::vector<PlaceReading>& places) {
-    // A card of unknown shape may be two figures that touch, whose inside is not known either.
-    const auto unsure = [](const PlaceReading& reading) {
-        return reading.read.values[3] == kNotSure && reading.read.values[2] != kNotSure &&
-               reading.figures;
-    };
-    if (std::none_of(places.begin(), places.end(), unsure)) {
-        return;
-    }
+namespace {
+
+// Whether a card's fill is left to the table: one of unknown shape may be two figures that touch,
+// whose inside is not known either.
+bool FillUnsure(const PlaceReading& reading) {
+    return reading.read.values[3] == kNotSure && reading.read.values[2] != kNotSure &&
+           reading.figures;
+}
+
+// The steps of FillsByTable once, with the figures read before them.
+void TellFills(std::vector<PlaceReading>& places) {
     const auto [read, readOfShape] = ReadFigures(places);
     // The strongest ink of the cards read solid, colour by colour.
     std::array<double, kColourRanges.size()> solidInk{};
@@ -806,7 +808,7 @@ void FillsByTable(std::vector<PlaceReading>& places) {
     std::vector<Measured> stillUnsure;
     for (std::size_t place = 0; place < places.size(); ++place) {
         PlaceReading& reading = places[place];
-        if (!unsure(reading)) {
+        if (!FillUnsure(reading)) {
             continue;
         }
         const auto measured = MeasureFills(*reading.figures);
@@ -888,6 +890,22 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         for (const Measured& card : third) {
             places[card.place].read.values[3] = kShaded;
         }
+    }
+}
+
+}  // namespace
+
+void FillsByTable(std::vector<PlaceReading>& places) {
+    // A card that the table tells adds its figures to those that the others are compared with:
+    // the steps run again for as long as they tell another card.
+    auto unsure = std::count_if(places.begin(), places.end(), FillUnsure);
+    while (unsure > 0) {
+        TellFills(places);
+        const auto left = std::count_if(places.begin(), places.end(), FillUnsure);
+        if (left == unsure) {
+            return;
+        }
+        unsure = left;
     }
 }
 

@@ -53,7 +53,8 @@ void ShapesByTable(std::vector<PlaceReading>& places);
 // shaded ones, unsure cards of more than one shape whose figures all measure alike and far from
 // both are shaded. A table's shaded figures are drawn alike and so
 // are its open ones, while the fixed bands must hold for every drawing (a small figure's outline
-// blurs into its inside).
+// blurs into its inside). The steps run again for as long as they tell another card, whose
+// figures the others are then compared with too.
 void FillsByTable(std::vector<PlaceReading>& places);
 
 }  // namespace sethulp::vision

@@ -464,6 +464,11 @@ class FixturesTest : public QObject {
         QTest::newRow("shallow striped waves beside their own shape")
             << "small-low-quality-jpeg-seed9046"
             << "jpg" << 12 << 0;
+        // Three thin striped waves whose only likes on the table, the other striped waves, the
+        // table itself had to tell: once their fill left empty. Once those are told, they are
+        // compared with them too.
+        QTest::newRow("striped waves like waves the table told") << "dark-grey-seed7020"
+                                                                 << "png" << 12 << 0;
         // Three small striped ovals that touch along their straight sides, with no waist, inside
         // or seam between them: once one mark of no shape, its count and fill unknown too. Cut
         // in three, each part is as broad as the table's ovals.
