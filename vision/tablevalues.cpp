@@ -442,14 +442,15 @@ struct FiguresRead {
     std::array<std::array<std::vector<FillMeasures>, kFills>, kShapes> ofShape;
 };
 
-FiguresRead ReadFigures(const std::vector<PlaceReading>& places) {
+// Each place's figures' fill measures, where it shows figures that can be measured.
+using PlaceFills = std::vector<std::optional<std::vector<FillMeasures>>>;
+
+FiguresRead ReadFigures(const std::vector<PlaceReading>& places, const PlaceFills& fills) {
     FiguresRead read;
-    for (const PlaceReading& reading : places) {
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        const PlaceReading& reading = places[place];
         const int fill = reading.read.values[3];
-        if (fill == kNotSure || !reading.figures) {
-            continue;
-        }
-        if (const auto measured = MeasureFills(*reading.figures)) {
+        if (const auto& measured = fills[place]; measured && fill != kNotSure) {
             std::vector<FillMeasures>& ofFill = read.all[static_cast<std::size_t>(fill)];
             ofFill.insert(ofFill.end(), measured->begin(), measured->end());
             if (const int shape = reading.read.values[2]; shape != kNotSure) {
@@ -783,8 +784,8 @@ bool FillUnsure(const PlaceReading& reading) {
 }
 
 // The steps of FillsByTable once, with the figures read before them.
-void TellFills(std::vector<PlaceReading>& places) {
-    const auto [read, readOfShape] = ReadFigures(places);
+void TellFills(std::vector<PlaceReading>& places, const PlaceFills& fills) {
+    const auto [read, readOfShape] = ReadFigures(places, fills);
     // The strongest ink of the cards read solid, colour by colour.
     std::array<double, kColourRanges.size()> solidInk{};
     for (const PlaceReading& reading : places) {
@@ -811,7 +812,7 @@ void TellFills(std::vector<PlaceReading>& places) {
         if (!FillUnsure(reading)) {
             continue;
         }
-        const auto measured = MeasureFills(*reading.figures);
+        const auto& measured = fills[place];
         if (!measured) {
             continue;
         }
@@ -848,7 +849,7 @@ void TellFills(std::vector<PlaceReading>& places) {
     }
     // Ring by ring, a card still unsure is compared with the figures read now, those that the
     // table told among them: first with its own shape's alone, then with every shape's.
-    const FiguresRead now = ReadFigures(places);
+    const FiguresRead now = ReadFigures(places, fills);
     const auto toldRingByRing = [&](const Measured& card) {
         if (!ShowLightPixels(card.figures)) {
             return false;
@@ -899,8 +900,16 @@ void FillsByTable(std::vector<PlaceReading>& places) {
     // A card that the table tells adds its figures to those that the others are compared with:
     // the steps run again for as long as they tell another card.
     auto unsure = std::count_if(places.begin(), places.end(), FillUnsure);
+    if (unsure == 0) {
+        return;
+    }
+    // Measured once: the steps write fills only, and a place's figures stay as they are.
+    PlaceFills fills;
+    for (const PlaceReading& reading : places) {
+        fills.push_back(reading.figures ? MeasureFills(*reading.figures) : std::nullopt);
+    }
     while (unsure > 0) {
-        TellFills(places);
+        TellFills(places, fills);
         const auto left = std::count_if(places.begin(), places.end(), FillUnsure);
         if (left == unsure) {
             return;
