@@ -785,7 +785,9 @@ bool FillUnsure(const PlaceReading& reading) {
 
 // The steps of FillsByTable once, with the figures read before them.
 void TellFills(std::vector<PlaceReading>& places, const PlaceFills& fills) {
-    const auto [read, readOfShape] = ReadFigures(places, fills);
+    const FiguresRead before = ReadFigures(places, fills);
+    const auto& read = before.all;
+    const auto& readOfShape = before.ofShape;
     // The strongest ink of the cards read solid, colour by colour.
     std::array<double, kColourRanges.size()> solidInk{};
     for (const PlaceReading& reading : places) {
