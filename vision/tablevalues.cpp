@@ -60,15 +60,25 @@ constexpr double kBent = 0.8;
 constexpr std::ptrdiff_t kLeastOfAKind = 2;
 constexpr int kShapes = 3;
 constexpr std::size_t kWave = 2;
-// A mark that touching figures make is cut into two or three parts of equal breadth along the
-// card (FiguresByTable), each to be as broad as the figures of its shape read apart on the table,
-// within this share of their median breadth, of at least this many such figures. Figures that
-// touch may stand a pixel or two apart, which closing the ink's gaps joined: three striped ovals
-// measured 13 pixels a part against the table's ovals of 11, while a mark of three cut in two
-// gives parts of one and a half figures.
+// A mark that runs along the card is taken whole, or cut into two or three parts of equal breadth
+// along the card as touching figures make (FiguresByTable), each to be as broad as the figures of
+// its shape read apart on the table, within this share of their median breadth, of at least this
+// many such figures. Figures that touch may stand a pixel or two apart, which closing the ink's
+// gaps joined: three striped ovals measured 13 pixels a part against the table's ovals of 11,
+// while a mark of three cut in two gives parts of one and a half figures, and two that touch,
+// taken whole, one of two figures.
 constexpr int kMostCutParts = 3;
 constexpr std::size_t kLeastBreadthsRead = 2;
 constexpr double kBreadthsAlike = 0.25;
+
+// The card's one mark taken as one figure that runs across the card, as it is in one part
+// (FiguresByTable): an S-shaped wave that leans far, or a small diamond nearly as thick as it is
+// long, may seem to run along the card as figures that touch do.
+CardFigures TakenWhole(const CardFigures& card) {
+    CardFigures whole = card;
+    whole.figuresApart = true;
+    return whole;
+}
 
 double ShapeDistance(const ShapeMeasures& a, const ShapeMeasures& b) {
     return std::max({std::abs(a.solidity - b.solidity), std::abs(a.hollow - b.hollow),
@@ -579,8 +589,10 @@ void FiguresByTable(std::vector<PlaceReading>& places) {
         }
         const double breadth =
             ExtentAlong(reading.figures->figures.front(), *reading.figures->cardAxis);
-        for (int parts = 2; parts <= kMostCutParts; ++parts) {
-            const std::optional<CardFigures> cut = CutIntoEqualParts(*reading.figures, parts);
+        for (int parts = 1; parts <= kMostCutParts; ++parts) {
+            const std::optional<CardFigures> cut = parts == 1
+                                                       ? TakenWhole(*reading.figures)
+                                                       : CutIntoEqualParts(*reading.figures, parts);
             const int shape = cut ? ReadShape(*cut) : kNotSure;
             if (shape == kNotSure) {
                 continue;

@@ -22,7 +22,8 @@ struct PlaceReading {
 // Cards whose figures touch so closely along their sides that they were taken as one mark, cut
 // into two or three figures of equal breadth, where the parts read as one shape and each is as
 // broad as the figures of that shape read apart on the table. Their count, shape and fill are
-// then read from the parts.
+// then read from the parts. A mark as broad as one such figure is one: a figure that seems to run
+// along the card (an S-shaped wave that leans far, a small diamond nearly as thick as long).
 void FiguresByTable(std::vector<PlaceReading>& places);
 
 // The colour of each card left unsure, when the table's inks form three clusters clearly

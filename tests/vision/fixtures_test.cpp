@@ -469,6 +469,14 @@ class FixturesTest : public QObject {
         // compared with them too.
         QTest::newRow("striped waves like waves the table told") << "dark-grey-seed7020"
                                                                  << "png" << 12 << 0;
+        // One solid wave that leans into an S, and one small striped diamond nearly as thick as
+        // it is long: each seemed to run along its card as figures that touch do, and was once a
+        // mark of no count, shape or fill. Taken whole, each is as broad as the table's figures
+        // of its shape.
+        QTest::newRow("a leaning wave taken whole") << "stretched-seed8014"
+                                                    << "png" << 12 << 0;
+        QTest::newRow("a squashed diamond taken whole") << "stretched-seed6017"
+                                                        << "png" << 12 << 0;
         // Three small striped ovals that touch along their straight sides, with no waist, inside
         // or seam between them: once one mark of no shape, its count and fill unknown too. Cut
         // in three, each part is as broad as the table's ovals.
