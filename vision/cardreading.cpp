@@ -9,6 +9,7 @@
 #include "vision/cardfinding.h"
 #include "vision/figuregroups.h"
 #include "vision/figures.h"
+#include "vision/median.h"
 #include "vision/tablegrid.h"
 #include "vision/tablevalues.h"
 
@@ -256,12 +257,6 @@ FoundCard NearestCard(const std::vector<FoundCard>& cards, const cv::Rect& place
         std::min_element(cards.begin(), cards.end(),
                          [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
     return nearest == cards.end() || nearest->byFigures ? FoundCard{} : *nearest;
-}
-
-int MedianOf(std::vector<int> values) {
-    std::nth_element(values.begin(),
-                     values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-    return values[values.size() / 2];
 }
 
 // The cards that only their figures show, beside those found by their white: each of the

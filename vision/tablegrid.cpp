@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vision/median.h"
+
 namespace sethulp::vision {
 namespace {
 
@@ -127,12 +129,6 @@ std::optional<std::vector<double>> EvenLines(std::vector<Line> lines, double ext
     return middles;
 }
 
-int Median(std::vector<int> values) {
-    std::nth_element(values.begin(),
-                     values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
 // The index of the middle nearest to `at`.
 std::size_t Nearest(const std::vector<double>& middles, double at) {
     const auto nearest = std::min_element(middles.begin(), middles.end(), [&](double a, double b) {
@@ -158,8 +154,8 @@ std::optional<std::vector<GridPlace>> TableGrid(const std::vector<cv::Rect>& car
         middlesX.push_back(card.x + card.width / 2.0);
         middlesY.push_back(card.y + card.height / 2.0);
     }
-    int width = Median(widths);
-    int height = Median(heights);
+    int width = MedianOf(widths);
+    int height = MedianOf(heights);
     const auto rows = EvenLines(LinesOf(middlesY, height), height);
     const auto columns = EvenLines(LinesOf(middlesX, width), width);
     if (!rows || !columns || rows->size() * columns->size() > kMostPlaces) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "vision/attributes.h"
+#include "vision/median.h"
 
 namespace sethulp::vision {
 namespace {
@@ -597,13 +598,12 @@ void FiguresByTable(std::vector<PlaceReading>& places) {
             if (shape == kNotSure) {
                 continue;
             }
-            std::vector<double> ofShape = breadths[static_cast<std::size_t>(shape)];
+            const std::vector<double>& ofShape = breadths[static_cast<std::size_t>(shape)];
             if (ofShape.size() < kLeastBreadthsRead) {
                 continue;
             }
-            const auto middle = ofShape.begin() + static_cast<std::ptrdiff_t>(ofShape.size() / 2);
-            std::nth_element(ofShape.begin(), middle, ofShape.end());
-            if (std::abs(breadth / parts - *middle) <= kBreadthsAlike * *middle &&
+            const double middle = MedianOf(ofShape);
+            if (std::abs(breadth / parts - middle) <= kBreadthsAlike * middle &&
                 ReadCount(*cut) == parts - 1) {
                 reading.read.values = {parts - 1, reading.read.values[1], shape, ReadFill(*cut)};
                 reading.figures = cut;
