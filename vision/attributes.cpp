@@ -155,6 +155,12 @@ constexpr double kThinStrokeOpenMost = 0.35;
 constexpr double kThinStrokeOpenLeastLight = 0.7;
 constexpr double kThinStrokeShadedLeast = 0.55;
 constexpr double kThinStrokeShadedMostLight = 0.65;
+// Where the stroke's middle ring falls below this share of the ring around it, the middle is the
+// card's white between two walls, and the stroke is not read shaded: open thin waves that the
+// rings past the edge took for stripes fell to 0.20 to 0.38 there. Of 527 shaded strokes so read
+// on 2,304 generated tables, 20 fell as far (19 on cards of about 50 pixels), and they are left
+// to the table.
+constexpr double kThinStrokeEmptyMiddle = 0.45;
 // The outline's strongest ring lies within this many pixels of the figure's edge.
 constexpr int kOutlineSearch = 3;
 constexpr double kOutlineNearlyStrongest = 0.95;
@@ -495,8 +501,8 @@ int FillByRings(const cv::Mat& strength, const Rings& measured) {
 
 // A stroke at most three pixels deep, read from its rings past the edge together against the
 // stronger of the first two: compression blurs an open one's outline into them, yet most of
-// their pixels stay light, while stripes keep some strong and some light. A solid stroke shows
-// no light pixel there, and the solid test has read it before.
+// their pixels stay light, while stripes keep some strong and some light, also in the stroke's
+// middle. A solid stroke shows no light pixel there, and the solid test has read it before.
 int ThinStrokeFill(const Rings& measured) {
     if (measured.rings > kThinStrokeRings) {
         return kNotSure;
@@ -514,8 +520,12 @@ int ThinStrokeFill(const Rings& measured) {
     if (colour <= kThinStrokeOpenMost && lightShare >= kThinStrokeOpenLeastLight) {
         return 0;
     }
+    const int middle = measured.rings - 1;
+    const bool emptyMiddle =
+        middle >= 2 && measured.count[static_cast<std::size_t>(middle)] >= kLeastRingPixels &&
+        measured.Mean(middle) < kThinStrokeEmptyMiddle * measured.Mean(middle - 1);
     if (colour >= kThinStrokeShadedLeast && lightShare >= kDenseShadingLight &&
-        lightShare <= kThinStrokeShadedMostLight) {
+        lightShare <= kThinStrokeShadedMostLight && !emptyMiddle) {
         return 1;
     }
     return kNotSure;

@@ -487,6 +487,11 @@ class FixturesTest : public QObject {
         // count and fill unknown too. They lie far nearer the diamonds than the ovals and waves.
         QTest::newRow("small solid diamonds among open ones") << "tiny-cards-seed8004"
                                                               << "png" << 12 << 0;
+        // Two outlined waves, each stroke so thin that its outline fills two rings and the card's
+        // white in its middle one only: the rings past the edge together measured like stripes,
+        // and both cards were once read shaded.
+        QTest::newRow("thin open waves with a white middle") << "stretched-seed9027"
+                                                             << "png" << 14 << 0;
     }
 
     void fixtureIsReadRight() {
