@@ -613,7 +613,30 @@ void FiguresByTable(std::vector<PlaceReading>& places) {
     }
 }
 
-void ShapesByTable(std::vector<PlaceReading>& places) {
+namespace {
+
+// Runs a table's step again for as long as it leaves fewer places unsure: a card that the table
+// tells adds its figures to those that the others are compared with.
+template <typename Unsure, typename Step>
+void WhileTelling(std::vector<PlaceReading>& places, Unsure unsure, Step step) {
+    auto left = std::count_if(places.begin(), places.end(), unsure);
+    while (left > 0) {
+        step();
+        const auto now = std::count_if(places.begin(), places.end(), unsure);
+        if (now >= left) {
+            return;
+        }
+        left = now;
+    }
+}
+
+// Whether a card's shape is left to the table.
+bool ShapeUnsure(const PlaceReading& reading) {
+    return reading.read.values[2] == kNotSure && reading.figures;
+}
+
+// The steps of ShapesByTable once, with the shapes read before them.
+void TellShapes(std::vector<PlaceReading>& places) {
     struct Measured {
         ShapeMeasures shape;
         std::size_t place;
@@ -786,6 +809,14 @@ void ShapesByTable(std::vector<PlaceReading>& places) {
     }
 }
 
+}  // namespace
+
+void ShapesByTable(std::vector<PlaceReading>& places) {
+    // A card of three figures too unlike each other for one mean is told by each of them, among
+    // the figures of a shape that the third shape's step only then gave.
+    WhileTelling(places, ShapeUnsure, [&] { TellShapes(places); });
+}
+
 namespace {
 
 // Whether a card's fill is left to the table: one of unknown shape may be two figures that touch,
@@ -911,10 +942,7 @@ void TellFills(std::vector<PlaceReading>& places, const PlaceFills& fills) {
 }  // namespace
 
 void FillsByTable(std::vector<PlaceReading>& places) {
-    // A card that the table tells adds its figures to those that the others are compared with:
-    // the steps run again for as long as they tell another card.
-    auto unsure = std::count_if(places.begin(), places.end(), FillUnsure);
-    if (unsure == 0) {
+    if (std::none_of(places.begin(), places.end(), FillUnsure)) {
         return;
     }
     // Measured once: the steps write fills only, and a place's figures stay as they are.
@@ -922,14 +950,7 @@ void FillsByTable(std::vector<PlaceReading>& places) {
     for (const PlaceReading& reading : places) {
         fills.push_back(reading.figures ? MeasureFills(*reading.figures) : std::nullopt);
     }
-    while (unsure > 0) {
-        TellFills(places, fills);
-        const auto left = std::count_if(places.begin(), places.end(), FillUnsure);
-        if (left == unsure) {
-            return;
-        }
-        unsure = left;
-    }
+    WhileTelling(places, FillUnsure, [&] { TellFills(places, fills); });
 }
 
 }  // namespace sethulp::vision

@@ -36,7 +36,8 @@ void ColoursByTable(std::vector<PlaceReading>& places);
 // nearer one shape than the others); or, where only two shapes were read, unsure cards that
 // measure alike and far from both show the third. Where no wave was read and the ovals and
 // diamonds read are symmetric, unsure cards alike whose figures all bend are waves first. Their
-// count and fill are then read too.
+// count and fill are then read too. The steps run again for as long as they tell another card,
+// whose figures the others are then compared with too.
 void ShapesByTable(std::vector<PlaceReading>& places);
 
 // The fill of each card left unsure whose shape is known and whose figures all measure clearly

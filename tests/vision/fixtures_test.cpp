@@ -300,9 +300,11 @@ class FixturesTest : public QObject {
         QTest::newRow("a lone card of fat waves") << "web-two-rows-seed340"
                                                   << "png" << 12 << 0;
         // Waves that only bend, and ovals that fill a little less of their rectangle than the
-        // fixed measure asks: once the bent figures are waves, the ovals are the third shape.
+        // fixed measure asks: once the bent figures are waves, the ovals are the third shape. A
+        // card of three ovals measured too unlike each other for one mean, and was once left
+        // unread, until the ovals that the third shape gave were read.
         QTest::newRow("waves that bend, then the third shape") << "web-thin-lines-seed305"
-                                                               << "jpg" << 11 << 0;
+                                                               << "jpg" << 12 << 0;
         // A heading in the cards' red, whose bold words pass for figures one by one: once a
         // card of its own, which gave the grid a row above the table.
         QTest::newRow("a heading in the cards' colour") << "mixed-seed4042"
