@@ -388,8 +388,14 @@ PlaceReading ReadPlace(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
             PlaceReading reading = card.reading;
             // A light region smaller than the place both ways is what the white showed of a
             // card whose edge does not show (the page around its figures): the card is as
-            // large as its neighbours.
+            // large as its neighbours. One that lies the other way than the place (the white
+            // around one lying oval on an upright card) does not show which way the card lies,
+            // along which its figures stand: they are read at the place.
             if (shorter && ShortSide(card.box) < kWholeCardLength * ShortSide(place.box)) {
+                if ((Lying(card.box) && Upright(place.box)) ||
+                    (Upright(card.box) && Lying(place.box))) {
+                    return ReadAtPlace(bgra, place.box, card);
+                }
                 const cv::Rect& box = place.box;
                 reading.read.where = {box.x, box.y, box.width, box.height};
             }

@@ -282,6 +282,11 @@ class FixturesTest : public QObject {
         // missed one moved up a slot; found by their figures in the grid, all are read.
         QTest::newRow("soft shadows on white") << "web-soft-shadow-seed31"
                                                << "jpg" << 12 << 0;
+        // Of one such card, the white showed only a band around its one lying oval: the card
+        // seemed to lie, its oval to run along it as figures that touch do, and nothing but its
+        // colour was read.
+        QTest::newRow("white around one lying oval") << "web-soft-shadow-seed329"
+                                                     << "jpg" << 12 << 0;
         // Cards of the page's own colour, with neither border nor shadow: only their figures
         // show them, and the light regions around the figures are no cards.
         QTest::newRow("figures alone") << "web-figures-only-seed11"
