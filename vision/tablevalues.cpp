@@ -55,9 +55,10 @@ constexpr double kNearestShape = 0.15;
 constexpr double kShapeFarTimes = 2;
 // Mirrored across their long axis, ovals and diamonds keep at least this share of themselves in
 // place on a table of clear figures (0.93 and more measured; only tiny blurred diamonds less),
-// waves at most the lower share (0.44 to 0.79).
+// waves at most the lower share: 0.44 to 0.79 as this program's tests draw them, up to 0.81 as
+// a browser draws them, where ovals kept 0.92 and more and diamonds 0.88.
 constexpr double kSymmetric = 0.9;
-constexpr double kBent = 0.8;
+constexpr double kBent = 0.85;
 constexpr std::ptrdiff_t kLeastOfAKind = 2;
 constexpr int kShapes = 3;
 constexpr std::size_t kWave = 2;

@@ -304,6 +304,10 @@ class FixturesTest : public QObject {
         // diamonds: one card, yet unlike every oval and diamond read.
         QTest::newRow("a lone card of fat waves") << "web-two-rows-seed340"
                                                   << "png" << 12 << 0;
+        // Another lone card of waves, whose figures kept 0.80 of themselves mirrored across their
+        // long axis: once not bent enough to be waves, and the card was left unread.
+        QTest::newRow("a lone card of waves that nearly mirror") << "web-jpeg-felt-seed339"
+                                                                 << "jpg" << 12 << 0;
         // Waves that only bend, and ovals that fill a little less of their rectangle than the
         // fixed measure asks: once the bent figures are waves, the ovals are the third shape. A
         // card of three ovals measured too unlike each other for one mean, and was once left
