@@ -41,6 +41,9 @@ constexpr double kFigureAsLong = 0.8;
 constexpr double kLeastSeenByWhite = 0.5;
 // A table shows twelve cards, sometimes more.
 constexpr std::size_t kTableCards = 12;
+// A line of places beyond the grid holds cards of the table when at least this share of its
+// places shows figures of the table's size.
+constexpr double kLeastOfLineBeyond = 0.5;
 
 // A card found on a grid place that is as wide as the table's card but shorter than this share
 // of its length is only part of it, cut off across it by a figure whose blur joined the card's
@@ -434,6 +437,45 @@ std::vector<cv::Rect> BoxesOf(const std::vector<FoundCard>& cards) {
     return boxes;
 }
 
+// Cards on the lines of places just beyond the grid (LinesBeyond), of each line where at least
+// kLeastOfLineBeyond of its places show figures as long as the table's: a grid of fewer places
+// than a table's cards may have left a whole line of them unseen (thin outlines blurred by
+// compression, too faint for the figure groups, on cards whose edges do not show), and every
+// card after such a line would take another card's slot.
+std::vector<FoundCard> CardsBeyondGrid(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
+                                       const std::vector<PlaceReading>& readings) {
+    std::vector<double> figureLengths;
+    for (const PlaceReading& reading : readings) {
+        if (reading.figures) {
+            figureLengths.push_back(reading.figures->figures.front().length);
+        }
+    }
+    if (figureLengths.empty()) {
+        return {};
+    }
+    const double figureLength = MedianOf(figureLengths);
+    std::vector<FoundCard> beyond;
+    for (const std::vector<cv::Rect>& line : LinesBeyond(BoxesOf(cards), bgra.size())) {
+        std::vector<FoundCard> onLine;
+        for (const cv::Rect& place : line) {
+            PlaceReading reading = ReadAtPlace(bgra, place, NearestCard(cards, place));
+            const double length = reading.figures ? reading.figures->figures.front().length : 0;
+            if (length >= kSameSize * figureLength && figureLength >= kSameSize * length) {
+                FoundCard card;
+                card.box = place;
+                card.reading = std::move(reading);
+                card.byFigures = true;
+                onLine.push_back(std::move(card));
+            }
+        }
+        if (static_cast<double>(onLine.size()) >=
+            kLeastOfLineBeyond * static_cast<double>(line.size())) {
+            beyond.insert(beyond.end(), onLine.begin(), onLine.end());
+        }
+    }
+    return beyond;
+}
+
 std::size_t CardsOn(const std::vector<GridPlace>& places) {
     return static_cast<std::size_t>(
         std::count_if(places.begin(), places.end(),
@@ -472,6 +514,18 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
     }
     std::vector<PlaceReading> readings =
         places ? ReadAtPlaces(bgra, cards, *places, groups) : InReadingOrder(cards);
+    while (places && places->size() < kTableCards) {
+        const std::vector<FoundCard> beyond = CardsBeyondGrid(bgra, cards, readings);
+        std::vector<FoundCard> grown = cards;
+        grown.insert(grown.end(), beyond.begin(), beyond.end());
+        std::optional<std::vector<GridPlace>> grownPlaces = TableGrid(BoxesOf(grown), bgra.size());
+        if (beyond.empty() || !grownPlaces) {
+            break;
+        }
+        cards = std::move(grown);
+        places = std::move(grownPlaces);
+        readings = ReadAtPlaces(bgra, cards, *places, groups);
+    }
     FiguresByTable(readings);
     ColoursByTable(readings);
     ShapesByTable(readings);

@@ -137,10 +137,20 @@ std::size_t Nearest(const std::vector<double>& middles, double at) {
     return static_cast<std::size_t>(nearest - middles.begin());
 }
 
-}  // namespace
+// The pitch between lines' middles, or 0 for a single line.
+double PitchOf(const std::vector<double>& middles) {
+    return middles.size() < 2 ? 0 : (middles.back() - middles.front()) / (middles.size() - 1.0);
+}
 
-std::optional<std::vector<GridPlace>> TableGrid(const std::vector<cv::Rect>& cards,
-                                                const cv::Size& picture) {
+// The grid's rows and columns (their middles) and the size of a place.
+struct Layout {
+    std::vector<double> rows;
+    std::vector<double> columns;
+    int width = 0;
+    int height = 0;
+};
+
+std::optional<Layout> LayoutOf(const std::vector<cv::Rect>& cards) {
     if (cards.size() < kLeastCards) {
         return std::nullopt;
     }
@@ -162,36 +172,54 @@ std::optional<std::vector<GridPlace>> TableGrid(const std::vector<cv::Rect>& car
         return std::nullopt;
     }
     const auto withinPitch = [](int extent, const std::vector<double>& middles) {
-        if (middles.size() < 2) {
-            return extent;
-        }
-        const double pitch = (middles.back() - middles.front()) / (middles.size() - 1.0);
-        return std::min(extent, static_cast<int>(kMostOfPitch * pitch));
+        return middles.size() < 2
+                   ? extent
+                   : std::min(extent, static_cast<int>(kMostOfPitch * PitchOf(middles)));
     };
-    width = withinPitch(width, *columns);
-    height = withinPitch(height, *rows);
+    return Layout{*rows, *columns, withinPitch(width, *columns), withinPitch(height, *rows)};
+}
 
+cv::Rect PlaceAt(const Layout& layout, double x, double y) {
+    return {cvRound(x - layout.width / 2.0), cvRound(y - layout.height / 2.0), layout.width,
+            layout.height};
+}
+
+}  // namespace
+
+std::optional<std::vector<GridPlace>> TableGrid(const std::vector<cv::Rect>& cards,
+                                                const cv::Size& picture) {
+    const std::optional<Layout> layout = LayoutOf(cards);
+    if (!layout) {
+        return std::nullopt;
+    }
+    const std::vector<double>& rows = layout->rows;
+    const std::vector<double>& columns = layout->columns;
+    const int width = layout->width;
+    const int height = layout->height;
+    const auto middleOf = [&](std::size_t card) {
+        return (cv::Point2d(cards[card].tl()) + cv::Point2d(cards[card].br())) * 0.5;
+    };
     std::vector<GridPlace> places;
-    for (const double y : *rows) {
-        for (const double x : *columns) {
-            const cv::Rect box(cvRound(x - width / 2.0), cvRound(y - height / 2.0), width, height);
-            places.push_back({box & cv::Rect(cv::Point(0, 0), picture)});
+    for (const double y : rows) {
+        for (const double x : columns) {
+            places.push_back({PlaceAt(*layout, x, y) & cv::Rect(cv::Point(0, 0), picture)});
         }
     }
     // Each card on its place; of two on one place, the one nearer its middle.
     const auto offPlace = [&](std::size_t card, const GridPlace& place) {
         const cv::Point2d placeMiddle = (place.box.tl() + place.box.br()) * 0.5;
-        return std::hypot(middlesX[card] - placeMiddle.x, middlesY[card] - placeMiddle.y);
+        return cv::norm(middleOf(card) - placeMiddle);
     };
     int filled = 0;
     for (std::size_t card = 0; card < cards.size(); ++card) {
-        const std::size_t row = Nearest(*rows, middlesY[card]);
-        const std::size_t column = Nearest(*columns, middlesX[card]);
-        if (std::abs(middlesY[card] - (*rows)[row]) > kOnPlace * height ||
-            std::abs(middlesX[card] - (*columns)[column]) > kOnPlace * width) {
+        const cv::Point2d middle = middleOf(card);
+        const std::size_t row = Nearest(rows, middle.y);
+        const std::size_t column = Nearest(columns, middle.x);
+        if (std::abs(middle.y - rows[row]) > kOnPlace * height ||
+            std::abs(middle.x - columns[column]) > kOnPlace * width) {
             continue;
         }
-        GridPlace& place = places[row * columns->size() + column];
+        GridPlace& place = places[row * columns.size() + column];
         if (place.card == kNoCardFound) {
             ++filled;
         } else if (offPlace(card, place) >= offPlace(static_cast<std::size_t>(place.card), place)) {
@@ -203,6 +231,40 @@ std::optional<std::vector<GridPlace>> TableGrid(const std::vector<cv::Rect>& car
         return std::nullopt;
     }
     return places;
+}
+
+std::vector<std::vector<cv::Rect>> LinesBeyond(const std::vector<cv::Rect>& cards,
+                                               const cv::Size& picture) {
+    const std::optional<Layout> layout = LayoutOf(cards);
+    if (!layout || !TableGrid(cards, picture)) {
+        return {};
+    }
+    const cv::Rect inPicture(cv::Point(0, 0), picture);
+    std::vector<std::vector<cv::Rect>> lines;
+    const auto addLine = [&](const std::vector<double>& xs, const std::vector<double>& ys) {
+        std::vector<cv::Rect> line;
+        for (const double y : ys) {
+            for (const double x : xs) {
+                const cv::Rect box = PlaceAt(*layout, x, y);
+                if ((box & inPicture) != box) {
+                    return;
+                }
+                line.push_back(box);
+            }
+        }
+        lines.push_back(std::move(line));
+    };
+    const std::vector<double>& rows = layout->rows;
+    const std::vector<double>& columns = layout->columns;
+    if (const double pitch = PitchOf(columns); pitch > 0) {
+        addLine({columns.front() - pitch}, rows);
+        addLine({columns.back() + pitch}, rows);
+    }
+    if (const double pitch = PitchOf(rows); pitch > 0) {
+        addLine(columns, {rows.front() - pitch});
+        addLine(columns, {rows.back() + pitch});
+    }
+    return lines;
 }
 
 }  // namespace sethulp::vision

@@ -26,4 +26,11 @@ struct GridPlace {
 std::optional<std::vector<GridPlace>> TableGrid(const std::vector<cv::Rect>& cards,
                                                 const cv::Size& picture);
 
+// The lines of places one pitch beyond the edges of the cards' grid (a column to its left and
+// one to its right, a row above and one below, where the grid shows that pitch), each line only
+// where all its places lie within the picture: where a whole line of cards went unfound, it lies
+// there. Nothing when the cards form no grid.
+std::vector<std::vector<cv::Rect>> LinesBeyond(const std::vector<cv::Rect>& cards,
+                                               const cv::Size& picture);
+
 }  // namespace sethulp::vision

@@ -291,6 +291,11 @@ class FixturesTest : public QObject {
         // show them, and the light regions around the figures are no cards.
         QTest::newRow("figures alone") << "web-figures-only-seed11"
                                        << "jpg" << 10 << 0;
+        // Of such a table in JPEG of quality 60, the thin outlines and tints of its last column
+        // were too faint for the figure groups: the grid had three columns, and six cards took
+        // another card's slot. The column one pitch beyond the grid holds cards of the table.
+        QTest::newRow("a column of faint figures beyond the grid") << "web-figures-only-seed360"
+                                                                   << "jpg" << 12 << 0;
         // Small waves, 30 pixels long, that the fixed measures take for diamonds: beside the
         // table's real diamonds they are plainly another shape, so that shape is not sure.
         QTest::newRow("small waves beside diamonds") << "web-fifteen-small-seed33"

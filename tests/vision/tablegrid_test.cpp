@@ -111,6 +111,55 @@ class TableGridTest : public QObject {
         }
     }
 
+    // Where a whole line of cards went unfound, the places one pitch beyond the grid show it:
+    // each line lies where the grid's next column or row would, and only where all of it lies
+    // within the picture.
+    void linesBeyondTheGrid_data() {
+        QTest::addColumn<QStringList>("table");
+        QTest::addColumn<cv::Point>("origin");
+        QTest::addColumn<cv::Size>("picture");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList threeByThree = {"xxx", "xxx", "x.x"};
+        QTest::newRow("room to the right and below") << threeByThree << cv::Point(0, 0) << kPicture
+                                                     << QStringList{"3,0 3,1 3,2", "0,3 1,3 2,3"};
+        QTest::newRow("room on every side")
+            << threeByThree << cv::Point(2, 2) << kPicture
+            << QStringList{"-1,0 -1,1 -1,2", "3,0 3,1 3,2", "0,-1 1,-1 2,-1", "0,3 1,3 2,3"};
+        QTest::newRow("the picture ends with the grid")
+            << threeByThree << cv::Point(0, 0)
+            << cv::Size(20 + 3 * kPitchX + kWidth / 2, 30 + 3 * kPitchY + kHeight / 2)
+            << QStringList{};
+        QTest::newRow("one row shows no pitch across it")
+            << QStringList{"xxx"} << cv::Point(1, 1) << kPicture << QStringList{"-1,0", "3,0"};
+    }
+    void linesBeyondTheGrid() {
+        QFETCH(QStringList, table);
+        QFETCH(cv::Point, origin);
+        QFETCH(cv::Size, picture);
+        QFETCH(QStringList, lines);
+        // The table drawn from (origin) in pitches: rows and columns before it left empty.
+        QStringList shifted;
+        for (int row = 0; row < origin.y; ++row) {
+            shifted.append(QString());
+        }
+        for (const QString& row : table) {
+            shifted.append(QString(origin.x, '.') + row);
+        }
+        QStringList found;
+        for (const std::vector<cv::Rect>& line : vision::LinesBeyond(Table(shifted), picture)) {
+            QStringList places;
+            for (const cv::Rect& box : line) {
+                const int column = static_cast<int>(std::lround((box.x - 20.0) / kPitchX));
+                const int row = static_cast<int>(std::lround((box.y - 30.0) / kPitchY));
+                QVERIFY(std::abs(box.x - CardAt(column, row).x) <= 2);
+                QVERIFY(std::abs(box.y - CardAt(column, row).y) <= 2);
+                places.append(QStringLiteral("%1,%2").arg(column - origin.x).arg(row - origin.y));
+            }
+            found.append(places.join(' '));
+        }
+        QCOMPARE(found, lines);
+    }
+
     void scatteredCardsFormNoGrid_data() {
         QTest::addColumn<std::vector<cv::Rect>>("cards");
         QTest::newRow("two cards") << std::vector<cv::Rect>{CardAt(0, 0), CardAt(1, 0)};
