@@ -68,8 +68,10 @@ constexpr double kHollowAlongSide = 0.7;
 constexpr double kLeastNotch = 2.5;
 // A diamond fills half of its rectangle (more when its tips were cut from touching
 // neighbours, but then its sides are straight), an oval (stadium or ellipse) four fifths. A
-// small diamond's blurred outline may show a dent, but never a wave's deep hollows.
-constexpr double kDiamondMostFill = 0.65;
+// small diamond's blurred outline may show a dent, but never a wave's deep hollows. On tables
+// that a browser and a drawing library drew, diamonds filled at most 0.59, ellipses 29 pixels
+// long as little as 0.65.
+constexpr double kDiamondMostFill = 0.6;
 constexpr double kDiamondHollow = 0.2;
 constexpr double kDiamondShallowDent = 0.1;
 constexpr double kDentedDiamondMostFill = 0.57;

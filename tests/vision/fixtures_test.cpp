@@ -300,6 +300,11 @@ class FixturesTest : public QObject {
         // table's real diamonds they are plainly another shape, so that shape is not sure.
         QTest::newRow("small waves beside diamonds") << "web-fifteen-small-seed33"
                                                      << "png" << 3 << 0;
+        // Ellipses 29 pixels long, outlined, whose pixels fill only 0.65 of their rectangle: once
+        // read as diamonds by the fixed measures. As they fill more than any diamond, the table
+        // tells them.
+        QTest::newRow("small ellipses that fill little") << "web-fifteen-small-seed364"
+                                                         << "png" << 15 << 0;
         // Fat waves whose hollows are too shallow for the fixed measures, on a table with no
         // other wave: beside the table's ovals, symmetric about their long axis, they plainly
         // bend.
