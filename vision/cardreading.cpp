@@ -412,14 +412,21 @@ PlaceReading ReadPlace(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
 // counts its figures a second time, apart from the card's own edges. A group may leave out a
 // figure that it could not link (a wave leans off its neighbours' line), but it never holds one
 // that is not there: where it holds more figures than were read, a region left one of them out,
-// and the count is not known.
+// and the count is not known. A place whose box was read before (`known`, as the grid grew) keeps
+// that reading, which the same box gives again.
+using KnownReadings = std::vector<std::pair<cv::Rect, PlaceReading>>;
 std::vector<PlaceReading> ReadAtPlaces(const cv::Mat& bgra, const std::vector<FoundCard>& cards,
                                        const std::vector<GridPlace>& places,
-                                       const std::vector<FigureGroup>& groups) {
+                                       const std::vector<FigureGroup>& groups,
+                                       const KnownReadings& known) {
     std::vector<PlaceReading> read;
     for (const GridPlace& place : places) {
         const FigureGroup* group = GroupOn(groups, place.box);
-        read.push_back(ReadPlace(bgra, cards, place, group));
+        const auto before = std::find_if(known.begin(), known.end(), [&](const auto& reading) {
+            return reading.first == place.box;
+        });
+        read.push_back(before != known.end() ? before->second
+                                             : ReadPlace(bgra, cards, place, group));
         int& count = read.back().read.values[0];
         if (group != nullptr && count != kNotSure &&
             count + 1 < static_cast<int>(group->centres.size())) {
@@ -513,7 +520,7 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
         std::erase_if(cards, [](const FoundCard& card) { return card.byFigures; });
     }
     std::vector<PlaceReading> readings =
-        places ? ReadAtPlaces(bgra, cards, *places, groups) : InReadingOrder(cards);
+        places ? ReadAtPlaces(bgra, cards, *places, groups, {}) : InReadingOrder(cards);
     while (places && places->size() < kTableCards) {
         const std::vector<FoundCard> beyond = CardsBeyondGrid(bgra, cards, readings);
         std::vector<FoundCard> grown = cards;
@@ -522,9 +529,16 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
         if (beyond.empty() || !grownPlaces) {
             break;
         }
+        KnownReadings known;
+        for (std::size_t place = 0; place < places->size(); ++place) {
+            known.emplace_back((*places)[place].box, std::move(readings[place]));
+        }
+        for (const FoundCard& card : beyond) {
+            known.emplace_back(card.box, card.reading);
+        }
         cards = std::move(grown);
         places = std::move(grownPlaces);
-        readings = ReadAtPlaces(bgra, cards, *places, groups);
+        readings = ReadAtPlaces(bgra, cards, *places, groups, known);
     }
     FiguresByTable(readings);
     ColoursByTable(readings);
