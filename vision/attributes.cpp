@@ -133,6 +133,13 @@ constexpr int kShallowTintDepth = 2;
 constexpr double kShallowTintLeast = 0.25;
 constexpr double kStrongPixel = 0.8;
 constexpr double kStripeStrongShare = 0.4;
+// Sparse stripes, a few lines across a large figure, leave its inside fainter than
+// kShadedLeast, yet past an open one's (kOpenMost). They are shaded where the inside is at least
+// kLeastFaintDepth rings deep and shows strong pixels as stripes do (kStripeStrongShare), and
+// these reach at least this share of the inside's depth past its edge: such stripes as a browser
+// draws them reached 0.47 of it and more, while an open outline that ends unevenly (an oval
+// stretched to 230 pixels) leaves strong pixels in the first 0.12 alone.
+constexpr double kSparseStripesReach = 0.3;
 // Where the outline ends: the first ring inside the figure whose colour falls below this share
 // of the colour at the edge, or in which this share of the pixels is light: an outline is
 // solid ink, stripes and hatching inside it are not.
@@ -490,8 +497,18 @@ int FillByRings(const cv::Mat& strength, const Rings& measured) {
          (insideDepth >= kLeastFaintDepth || (insideDepth >= kLeastEvenTintDepth && even) ||
           (insideDepth >= kShallowTintDepth && even && colour >= kShallowTintLeast) ||
           insideStrong >= kStripeStrongShare * colour * insideCount));
+    // How deep past the inside's edge its strong pixels reach.
+    int strongReach = 0;
+    for (int r = inside; r < rings; ++r) {
+        if (strong[static_cast<std::size_t>(r)] > 0) {
+            strongReach = r - inside;
+        }
+    }
+    const bool sparseStripes = insideDepth >= kLeastFaintDepth &&
+                               insideStrong >= kStripeStrongShare * colour * insideCount &&
+                               strongReach >= kSparseStripesReach * insideDepth;
     const bool shaded =
-        (colour >= kShadedLeast && colour <= kShadedMost && clearOfBlur) ||
+        ((colour >= kShadedLeast || sparseStripes) && colour <= kShadedMost && clearOfBlur) ||
         (colour > kShadedMost && colour <= kDenseShadingMost && lightShare >= kDenseShadingLight);
     const bool thinStroke = insideDepth <= 1;
     const bool plainInBlur = colour >= kThinShadedLeast && lightShare <= kThinShadedMostLight;

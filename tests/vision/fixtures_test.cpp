@@ -366,6 +366,11 @@ class FixturesTest : public QObject {
         // are the shaded ones.
         QTest::newRow("the third fill, sparse hatching") << "web-lying-hatch-seed304"
                                                          << "png" << 12 << 0;
+        // Three or four stripes across each large oval, whose insides measure fainter than the
+        // fixed measure's shading, yet show strong lines deep across them: once four cards' fill
+        // was left empty.
+        QTest::newRow("sparse stripes in large ovals") << "web-material-seed409"
+                                                       << "png" << 11 << 0;
         // Strong tints without a light pixel, between a solid fill's strength and a shaded one's,
         // on a table where open and solid figures are read and no shaded one.
         QTest::newRow("the third fill, strong tints") << "cairo-mixed-seed329"
