@@ -107,7 +107,9 @@ constexpr double kShadedMost = 0.70;
 constexpr double kSolidLeast = 0.85;
 // Dense hatching is nearly as strong as a solid fill, but shows light pixels between its lines:
 // a solid fill has almost none (none at all in every generated table; the densest hatching
-// shows a tenth).
+// shows a tenth). Stripes too dense for that, in JPEG or stretched, still show weak pixels: less
+// than kSolidLeastStrong of the inside is strong (0.74 to 0.88 measured), where a solid fill has
+// at least that share in every ring.
 constexpr double kLightPixel = 0.55;
 constexpr double kDenseShadingMost = 0.97;
 constexpr double kDenseShadingLight = 0.08;
@@ -140,6 +142,12 @@ constexpr double kStripeStrongShare = 0.4;
 // draws them reached 0.47 of it and more, while an open outline that ends unevenly (an oval
 // stretched to 230 pixels) leaves strong pixels in the first 0.12 alone.
 constexpr double kSparseStripesReach = 0.3;
+// Such an outline, its strong pixels short of that reach and its inside uneven, is open where
+// the deeper half of its inside is as empty as the card: at most this share of the outline's
+// colour. On lossless pictures those measured 0.0002 at most, and the faintest tint (a pale
+// lavender inside a thick purple outline, stretched) 0.049. In JPEG, noise fills that half too,
+// and the fill is left to the table.
+constexpr double kEmptyDeepMost = 0.02;
 // Where the outline ends: the first ring inside the figure whose colour falls below this share
 // of the colour at the edge, or in which this share of the pixels is light: an outline is
 // solid ink, stripes and hatching inside it are not.
@@ -478,17 +486,33 @@ int FillByRings(const cv::Mat& strength, const Rings& measured) {
     const auto blurAround = [&] { return BlurAround(strength, shape, box); };
     const bool onlyBlur = colour < kShadedLeast && insideDepth <= kBlurredInsideDepth &&
                           insideMean <= kBlurInside * blurAround();
-    if (colour <= kOpenMost || onlyBlur) {
-        return 0;
-    }
-    // A faint inside near the outline may be nothing but the outline's blur (in JPEG of low
-    // quality, around a small figure's thin inside); stripes and hatching show strong pixels,
-    // and a tint reaches deep enough to be seen clear of the blur, or is even all through.
     bool even = true;
     for (int r = inside; r < rings; ++r) {
         even = even && (count[static_cast<std::size_t>(r)] == 0 ||
                         std::abs(mean(r) - insideMean) <= kEvenTint * insideMean);
     }
+    // How deep past the inside's edge its strong pixels reach.
+    int strongReach = 0;
+    for (int r = inside; r < rings; ++r) {
+        if (strong[static_cast<std::size_t>(r)] > 0) {
+            strongReach = r - inside;
+        }
+    }
+    double deepSum = 0;
+    int deepCount = 0;
+    for (int r = inside + insideDepth / 2; r < rings; ++r) {
+        deepSum += sum[static_cast<std::size_t>(r)];
+        deepCount += count[static_cast<std::size_t>(r)];
+    }
+    const bool unevenOutlineEnd = insideDepth >= kLeastFaintDepth && colour < kShadedLeast &&
+                                  !even && strongReach < kSparseStripesReach * insideDepth &&
+                                  deepSum <= kEmptyDeepMost * outlineColour * deepCount;
+    if (colour <= kOpenMost || onlyBlur || unevenOutlineEnd) {
+        return 0;
+    }
+    // A faint inside near the outline may be nothing but the outline's blur (in JPEG of low
+    // quality, around a small figure's thin inside); stripes and hatching show strong pixels,
+    // and a tint reaches deep enough to be seen clear of the blur, or is even all through.
     const bool withinBlur =
         insideDepth <= kShallowTintDepth && insideMean <= kShallowBlurInside * blurAround();
     const bool clearOfBlur =
@@ -497,19 +521,13 @@ int FillByRings(const cv::Mat& strength, const Rings& measured) {
          (insideDepth >= kLeastFaintDepth || (insideDepth >= kLeastEvenTintDepth && even) ||
           (insideDepth >= kShallowTintDepth && even && colour >= kShallowTintLeast) ||
           insideStrong >= kStripeStrongShare * colour * insideCount));
-    // How deep past the inside's edge its strong pixels reach.
-    int strongReach = 0;
-    for (int r = inside; r < rings; ++r) {
-        if (strong[static_cast<std::size_t>(r)] > 0) {
-            strongReach = r - inside;
-        }
-    }
     const bool sparseStripes = insideDepth >= kLeastFaintDepth &&
                                insideStrong >= kStripeStrongShare * colour * insideCount &&
                                strongReach >= kSparseStripesReach * insideDepth;
     const bool shaded =
         ((colour >= kShadedLeast || sparseStripes) && colour <= kShadedMost && clearOfBlur) ||
-        (colour > kShadedMost && colour <= kDenseShadingMost && lightShare >= kDenseShadingLight);
+        (colour > kShadedMost && colour <= kDenseShadingMost &&
+         (lightShare >= kDenseShadingLight || insideStrong < kSolidLeastStrong * insideCount));
     const bool thinStroke = insideDepth <= 1;
     const bool plainInBlur = colour >= kThinShadedLeast && lightShare <= kThinShadedMostLight;
     if (shaded && (!thinStroke || plainInBlur)) {

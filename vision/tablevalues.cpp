@@ -414,13 +414,16 @@ int FillToldInPart(const std::vector<FillMeasures>& figures, const std::vector<i
 // kFillFarTimes as far, where the figures show light pixels, as they are compared with one
 // drawing. Where it shows shaded figures and no open one, figures weaker than every shaded one
 // of the shape and at least kFillUnlike from each shaded and solid one are open, as long as the
-// table shows open figures at all. Where it shows open figures and no shaded one, figures with
-// light pixels at least kShadedPastOpen stronger than every open one are shaded. One shape's
-// figures are drawn alike, so the blur of a thin outline, or stripes that compression smears,
-// weigh on both sides of the comparison, while across shapes a small open wave may measure like
-// shaded ovals.
+// table shows open figures and each figure lies less than kFillFarTimes as far from the nearest
+// of them as from the shape's shaded ones (where only dense stripes of the shape were read, a
+// sparser striped figure is weaker than each, yet far nearer them than any open figure). Where
+// it shows open figures and no shaded one, figures with light pixels at least kShadedPastOpen
+// stronger than every open one are shaded. One shape's figures are drawn alike, so the blur of a
+// thin outline, or stripes that compression smears, weigh on both sides of the comparison,
+// while across shapes a small open wave may measure like shaded ovals.
 int FillWithinShape(const std::vector<FillMeasures>& figures,
-                    const std::array<std::vector<FillMeasures>, kFills>& ofShape, bool openRead) {
+                    const std::array<std::vector<FillMeasures>, kFills>& ofShape,
+                    const std::vector<FillMeasures>& openOnTable) {
     if (ofShape[kShaded].empty()) {
         if (ofShape[kOpen].empty() || !ShowLightPixels(figures)) {
             return kNotSure;
@@ -439,12 +442,12 @@ int FillWithinShape(const std::vector<FillMeasures>& figures,
         return fill == kSolid ? kNotSure : fill;
     }
     const double weakestShaded = StrengthSpan(ofShape[kShaded]).first;
-    const bool open =
-        openRead && std::all_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
-            return figure.strength < weakestShaded &&
-                   DistanceToNearest(figure, ofShape[kShaded], FillDistance) >= kFillUnlike &&
-                   DistanceToNearest(figure, ofShape[kSolid], FillDistance) >= kFillUnlike;
-        });
+    const bool open = std::all_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
+        const double toShaded = DistanceToNearest(figure, ofShape[kShaded], FillDistance);
+        return figure.strength < weakestShaded && toShaded >= kFillUnlike &&
+               DistanceToNearest(figure, ofShape[kSolid], FillDistance) >= kFillUnlike &&
+               DistanceToNearest(figure, openOnTable, FillDistance) < kFillFarTimes * toShaded;
+    });
     return open ? kOpen : kNotSure;
 }
 
@@ -886,8 +889,7 @@ void TellFills(std::vector<PlaceReading>& places, const PlaceFills& fills) {
             reading.read.values[3] = kShaded;
         }
         if (reading.read.values[3] == kNotSure) {
-            reading.read.values[3] =
-                FillWithinShape(*measured, readOfShape[shape], !read[kOpen].empty());
+            reading.read.values[3] = FillWithinShape(*measured, readOfShape[shape], read[kOpen]);
         }
         if (reading.read.values[3] == kNotSure) {
             stillUnsure.push_back({*measured, place});

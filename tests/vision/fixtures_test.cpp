@@ -518,6 +518,21 @@ class FixturesTest : public QObject {
         // and both cards were once read shaded.
         QTest::newRow("thin open waves with a white middle") << "stretched-seed9027"
                                                              << "png" << 14 << 0;
+        // Stripes so dense that hardly a light pixel shows between them, yet a quarter of each
+        // inside weaker than a solid fill's: neither solid nor shaded, and the fill of two cards
+        // once left empty.
+        QTest::newRow("dense stripes without light gaps") << "white-border-and-shadow-4x3-seed10034"
+                                                          << "jpg" << 12 << 0;
+        // Two dense striped waves read shaded, the only shaded waves read: a sparser striped
+        // wave, weaker than both yet far nearer them than any open figure, was once read open
+        // beside them.
+        QTest::newRow("sparse stripes beside dense ones of their shape") << "mixed-seed8031"
+                                                                         << "jpg" << 11 << 0;
+        // Two thick open ovals that touch, stretched: where they were cut apart, the shared
+        // outline runs on into each inside, which past it is as white as the card. Its edge
+        // alone measured past an open inside, and the fill was once left empty.
+        QTest::newRow("an outline running on into an empty inside") << "stretched-seed9020"
+                                                                    << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
