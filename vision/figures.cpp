@@ -111,6 +111,12 @@ constexpr double kOutlineStrength = 0.6;
 // share of the ink's strength (measured 0.22 and 0.44 on cards of 70 pixels).
 constexpr double kSeamShare = 0.5;
 
+// The card's own border where it reaches inside the region (a region found larger than its
+// card, or a grid's place beside it): a line along the card's long side, no broader than the
+// card's edge and at least this share of the card's length. No figure runs that far along the
+// card, and closing the ink's gaps would join the border to the figures beside it.
+constexpr double kBorderLeastLength = 0.5;
+
 // How far each pixel's channels spread: none for white, grey and black.
 cv::Mat Chroma(const cv::Mat& bgr) {
     const auto [darkest, lightest] = ChannelExtremesOf(bgr);
@@ -232,6 +238,30 @@ std::optional<cv::Point2d> LongAxis(const cv::RotatedRect& frame) {
     const double angle =
         (frame.size.width >= frame.size.height ? frame.angle : frame.angle + 90) * CV_PI / 180.0;
     return cv::Point2d(std::cos(angle), std::sin(angle));
+}
+
+// The ink without the card's border lines (kBorderLeastLength).
+cv::Mat WithoutBorderLines(const cv::Mat& ink, const std::optional<cv::Point2d>& cardAxis,
+                           int edge) {
+    if (!cardAxis) {
+        return ink;
+    }
+    const bool upright = std::abs(cardAxis->y) > std::abs(cardAxis->x);
+    cv::Mat labels;
+    cv::Mat stats;
+    cv::Mat centroids;
+    const int count = cv::connectedComponentsWithStats(ink, labels, stats, centroids, 8, CV_32S);
+    cv::Mat kept = ink.clone();
+    for (int label = 1; label < count; ++label) {
+        const int width = stats.at<int>(label, cv::CC_STAT_WIDTH);
+        const int height = stats.at<int>(label, cv::CC_STAT_HEIGHT);
+        const int along = upright ? height : width;
+        const int across = upright ? width : height;
+        if (across <= edge && along >= kBorderLeastLength * (upright ? ink.rows : ink.cols)) {
+            kept.setTo(0, labels == label);
+        }
+    }
+    return kept;
 }
 
 bool FiguresRunAcross(const std::vector<Figure>& figures, const cv::RotatedRect& frame,
@@ -675,13 +705,14 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     cv::Mat largest;
     cv::max(channels[0], channels[1], largest);
     cv::max(largest, channels[2], largest);
-    const cv::Mat unclosedInk = (largest >= kInkDifference) & inside;
+    const cv::RotatedRect frame = cv::minAreaRect(candidate.outline);
+    const cv::Mat unclosedInk =
+        WithoutBorderLines((largest >= kInkDifference) & inside, LongAxis(frame), edge);
     cv::Mat ink;
     cv::morphologyEx(unclosedInk, ink, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
 
     card.figures = MarksOnCard(ink, insideCount, shortSide);
-    const cv::RotatedRect frame = cv::minAreaRect(candidate.outline);
     if (card.figures.empty() || card.figures.size() > kMostFigures ||
         OffCentre(card.figures, frame, box.tl()) > kMostOffCentre) {
         return std::nullopt;

@@ -533,6 +533,13 @@ class FixturesTest : public QObject {
         // alone measured past an open inside, and the fill was once left empty.
         QTest::newRow("an outline running on into an empty inside") << "stretched-seed9020"
                                                                     << "png" << 12 << 0;
+        // Small cards whose regions, or the grid's places, reach past their own border line:
+        // closing the ink's gaps joined the border to the figures beside it, and five cards were
+        // once marks of no count, shape or fill.
+        QTest::newRow("a card's border beside its figures") << "tiny-cards-seed10018"
+                                                            << "png" << 12 << 0;
+        QTest::newRow("a grid's place across a card's border") << "tiny-cards-seed10004"
+                                                               << "png" << 12 << 0;
     }
 
     void fixtureIsReadRight() {
