@@ -483,6 +483,95 @@ struct Ink {
     std::size_t place;
 };
 
+// The colour of each of the inks (sorted by hue) where they form `clusters` clusters clearly
+// apart on the colour circle, each a different colour's; nothing otherwise. The widest gaps
+// between neighbouring hues part the clusters. Three clusters are named red (the one nearest
+// red), the third colour (of the other two, the one nearest purple) and green, and each must lie
+// within its colour's range. Two clusters are named by the colour ranges they lie in, which must
+// be two different ones.
+std::optional<std::vector<int>> NamedClusters(const std::vector<Ink>& inks, std::size_t clusters) {
+    const std::size_t count = inks.size();
+    std::vector<std::size_t> gaps(count);
+    const auto gapAfter = [&](std::size_t i) {
+        return Around(inks[(i + 1) % count].hue - inks[i].hue);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        gaps[i] = i;
+    }
+    std::sort(gaps.begin(), gaps.end(),
+              [&](std::size_t a, std::size_t b) { return gapAfter(a) > gapAfter(b); });
+    const double narrowestBetween = gapAfter(gaps[clusters - 1]);
+    const double widestWithin = count > clusters ? gapAfter(gaps[clusters]) : 0.0;
+    if (narrowestBetween < kClustersApart * widestWithin) {
+        return std::nullopt;
+    }
+    // Each cluster runs from the ink after one parting gap to the next parting gap.
+    std::vector<std::size_t> ends(gaps.begin(),
+                                  gaps.begin() + static_cast<std::ptrdiff_t>(clusters));
+    std::sort(ends.begin(), ends.end());
+    std::vector<std::size_t> clusterOf(count);
+    std::vector<double> middles(clusters);
+    for (std::size_t cluster = 0; cluster < clusters; ++cluster) {
+        const std::size_t first = (ends[(cluster + clusters - 1) % clusters] + 1) % count;
+        const std::size_t last = ends[cluster];
+        double span = 0;
+        cv::Point2d direction(0, 0);
+        for (std::size_t i = first;; i = (i + 1) % count) {
+            span = Around(inks[i].hue - inks[first].hue);
+            const double radians = inks[i].hue * CV_PI / 180.0;
+            direction += cv::Point2d(std::cos(radians), std::sin(radians));
+            clusterOf[i] = cluster;
+            if (i == last) {
+                break;
+            }
+        }
+        if (span > kMostClusterSpan) {
+            return std::nullopt;
+        }
+        middles[cluster] = Around(std::atan2(direction.y, direction.x) * 180.0 / CV_PI);
+    }
+    std::vector<int> colourOf(clusters, kNotSure);
+    if (clusters == 3) {
+        const auto nearest = [&](double hue, std::size_t skipped) {
+            std::size_t best = clusters;
+            for (std::size_t cluster = 0; cluster < clusters; ++cluster) {
+                if (cluster != skipped && (best == clusters || Apart(middles[cluster], hue) <
+                                                                   Apart(middles[best], hue))) {
+                    best = cluster;
+                }
+            }
+            return best;
+        };
+        const std::size_t red = nearest(kRedHue, clusters);
+        const std::size_t purple = nearest(kPurpleHue, red);
+        colourOf[red] = 0;
+        colourOf[purple] = 2;
+        colourOf[3 - red - purple] = 1;
+    } else {
+        for (std::size_t cluster = 0; cluster < clusters; ++cluster) {
+            for (std::size_t colour = 0; colour < kColourRanges.size(); ++colour) {
+                if (InBand(middles[cluster], kColourRanges[colour])) {
+                    colourOf[cluster] = static_cast<int>(colour);
+                }
+            }
+        }
+        if (colourOf[0] == colourOf[1]) {
+            return std::nullopt;
+        }
+    }
+    for (std::size_t cluster = 0; cluster < clusters; ++cluster) {
+        if (colourOf[cluster] == kNotSure ||
+            !InBand(middles[cluster], kColourRanges[static_cast<std::size_t>(colourOf[cluster])])) {
+            return std::nullopt;
+        }
+    }
+    std::vector<int> colours(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        colours[i] = colourOf[clusterOf[i]];
+    }
+    return colours;
+}
+
 }  // namespace
 
 void ColoursByTable(std::vector<PlaceReading>& places) {
@@ -498,79 +587,23 @@ void ColoursByTable(std::vector<PlaceReading>& places) {
         return;
     }
     std::sort(inks.begin(), inks.end(), [](const Ink& a, const Ink& b) { return a.hue < b.hue; });
-    // The gap after each ink, to the next one round the circle; the three widest part the
-    // clusters.
-    const std::size_t count = inks.size();
-    std::vector<std::size_t> gaps(count);
-    const auto gapAfter = [&](std::size_t i) {
-        return Around(inks[(i + 1) % count].hue - inks[i].hue);
-    };
-    for (std::size_t i = 0; i < count; ++i) {
-        gaps[i] = i;
+    // A table may show three colours, or only two of them; where its inks do not stand apart as
+    // three clusters, they may as two.
+    std::optional<std::vector<int>> colours = NamedClusters(inks, 3);
+    if (!colours) {
+        colours = NamedClusters(inks, 2);
     }
-    std::sort(gaps.begin(), gaps.end(),
-              [&](std::size_t a, std::size_t b) { return gapAfter(a) > gapAfter(b); });
-    const double narrowestBetween = gapAfter(gaps[2]);
-    const double widestWithin = count > 3 ? gapAfter(gaps[3]) : 0.0;
-    if (narrowestBetween < kClustersApart * widestWithin) {
+    if (!colours) {
         return;
     }
-    // Each cluster runs from the ink after one parting gap to the next parting gap.
-    std::array<std::size_t, 3> ends = {gaps[0], gaps[1], gaps[2]};
-    std::sort(ends.begin(), ends.end());
-    std::vector<int> clusterOf(count);
-    std::array<double, 3> middles{};
-    for (std::size_t cluster = 0; cluster < 3; ++cluster) {
-        const std::size_t first = (ends[(cluster + 2) % 3] + 1) % count;
-        const std::size_t last = ends[cluster];
-        double span = 0;
-        cv::Point2d direction(0, 0);
-        for (std::size_t i = first;; i = (i + 1) % count) {
-            span = Around(inks[i].hue - inks[first].hue);
-            const double radians = inks[i].hue * CV_PI / 180.0;
-            direction += cv::Point2d(std::cos(radians), std::sin(radians));
-            clusterOf[i] = static_cast<int>(cluster);
-            if (i == last) {
-                break;
-            }
-        }
-        if (span > kMostClusterSpan) {
-            return;
-        }
-        middles[cluster] = Around(std::atan2(direction.y, direction.x) * 180.0 / CV_PI);
-    }
-    // Name the clusters: red first, then the third colour, green the one left.
-    std::array<int, 3> colourOf{};
-    const auto nearest = [&](double hue, int skipped) {
-        int best = -1;
-        for (int cluster = 0; cluster < 3; ++cluster) {
-            if (cluster != skipped &&
-                (best < 0 || Apart(middles[static_cast<std::size_t>(cluster)], hue) <
-                                 Apart(middles[static_cast<std::size_t>(best)], hue))) {
-                best = cluster;
-            }
-        }
-        return best;
-    };
-    const int red = nearest(kRedHue, -1);
-    const int purple = nearest(kPurpleHue, red);
-    const int green = 3 - red - purple;
-    colourOf[static_cast<std::size_t>(red)] = 0;
-    colourOf[static_cast<std::size_t>(green)] = 1;
-    colourOf[static_cast<std::size_t>(purple)] = 2;
-    for (std::size_t cluster = 0; cluster < 3; ++cluster) {
-        if (!InBand(middles[cluster], kColourRanges[static_cast<std::size_t>(colourOf[cluster])])) {
-            return;
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < inks.size(); ++i) {
         const int read = places[inks[i].place].read.values[1];
-        if (read != kNotSure && read != colourOf[static_cast<std::size_t>(clusterOf[i])]) {
+        if (read != kNotSure && read != (*colours)[i]) {
             return;
         }
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        places[inks[i].place].read.values[1] = colourOf[static_cast<std::size_t>(clusterOf[i])];
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        places[inks[i].place].read.values[1] = (*colours)[i];
     }
 }
 

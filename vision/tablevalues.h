@@ -27,8 +27,9 @@ struct PlaceReading {
 void FiguresByTable(std::vector<PlaceReading>& places);
 
 // The colour of each card left unsure, when the table's inks form three clusters clearly
-// apart on the colour circle, each of a hue that one of the three colours can have, and every
-// colour already read agrees with its cluster's name. Otherwise nothing changes.
+// apart on the colour circle, each of a hue that one of the three colours can have, or on a
+// table of two colours two such clusters, each in a different colour's range; and every colour
+// already read agrees with its cluster's name. Otherwise nothing changes.
 void ColoursByTable(std::vector<PlaceReading>& places);
 
 // The shape of each card left unsure whose figures measure clearly like those of one shape read

@@ -536,6 +536,11 @@ class FixturesTest : public QObject {
         // Small cards whose regions, or the grid's places, reach past their own border line:
         // closing the ink's gaps joined the border to the figures beside it, and five cards were
         // once marks of no count, shape or fill.
+        // A table of two colours only, a teal green and a violet: eight teal cards lie past the
+        // fixed green band, and the table's inks form no three clusters to name them by. The
+        // two clusters it shows, clearly apart, lie in the ranges of two different colours.
+        QTest::newRow("a teal and a violet, no third colour") << "web-material-seed357"
+                                                              << "jpg" << 12 << 0;
         QTest::newRow("a card's border beside its figures") << "tiny-cards-seed10018"
                                                             << "png" << 12 << 0;
         QTest::newRow("a grid's place across a card's border") << "tiny-cards-seed10004"
