@@ -114,7 +114,8 @@ constexpr double kSeamShare = 0.5;
 // The card's own border where it reaches inside the region (a region found larger than its
 // card, or a grid's place beside it): a line along the card's long side, no broader than the
 // card's edge and at least this share of the card's length. No figure runs that far along the
-// card, and closing the ink's gaps would join the border to the figures beside it.
+// card, and closing the ink's gaps joins the border to the figures beside it: it is left out
+// where a mark runs that far.
 constexpr double kBorderLeastLength = 0.5;
 
 // How far each pixel's channels spread: none for white, grey and black.
@@ -240,28 +241,48 @@ std::optional<cv::Point2d> LongAxis(const cv::RotatedRect& frame) {
     return cv::Point2d(std::cos(angle), std::sin(angle));
 }
 
-// The ink without the card's border lines (kBorderLeastLength).
-cv::Mat WithoutBorderLines(const cv::Mat& ink, const std::optional<cv::Point2d>& cardAxis,
-                           int edge) {
-    if (!cardAxis) {
-        return ink;
-    }
-    const bool upright = std::abs(cardAxis->y) > std::abs(cardAxis->x);
+// How much of the card's length a box of this size runs along, on a card upright or lying.
+double ShareAlongCard(const cv::Size& size, const cv::Size& card, const cv::Point2d& cardAxis) {
+    const bool upright = std::abs(cardAxis.y) > std::abs(cardAxis.x);
+    return upright ? static_cast<double>(size.height) / card.height
+                   : static_cast<double>(size.width) / card.width;
+}
+
+// Whether a mark runs along at least kBorderLeastLength of the card: none of its figures does,
+// but a border line that the ink's closing joined to them does.
+bool MarkAlongCard(const std::vector<Figure>& marks, const cv::Size& card,
+                   const std::optional<cv::Point2d>& cardAxis) {
+    return cardAxis && std::any_of(marks.begin(), marks.end(), [&](const Figure& mark) {
+               return ShareAlongCard(cv::boundingRect(mark.outline).size(), card, *cardAxis) >=
+                      kBorderLeastLength;
+           });
+}
+
+// The ink without the card's border lines: thin lines along at least kBorderLeastLength of it.
+cv::Mat WithoutBorderLines(const cv::Mat& ink, const cv::Point2d& cardAxis, int edge) {
+    const bool upright = std::abs(cardAxis.y) > std::abs(cardAxis.x);
     cv::Mat labels;
     cv::Mat stats;
     cv::Mat centroids;
     const int count = cv::connectedComponentsWithStats(ink, labels, stats, centroids, 8, CV_32S);
     cv::Mat kept = ink.clone();
     for (int label = 1; label < count; ++label) {
-        const int width = stats.at<int>(label, cv::CC_STAT_WIDTH);
-        const int height = stats.at<int>(label, cv::CC_STAT_HEIGHT);
-        const int along = upright ? height : width;
-        const int across = upright ? width : height;
-        if (across <= edge && along >= kBorderLeastLength * (upright ? ink.rows : ink.cols)) {
+        const cv::Size size(stats.at<int>(label, cv::CC_STAT_WIDTH),
+                            stats.at<int>(label, cv::CC_STAT_HEIGHT));
+        if ((upright ? size.width : size.height) <= edge &&
+            ShareAlongCard(size, ink.size(), cardAxis) >= kBorderLeastLength) {
             kept.setTo(0, labels == label);
         }
     }
     return kept;
+}
+
+// The ink with its gaps of a pixel or two closed.
+cv::Mat Closed(const cv::Mat& ink) {
+    cv::Mat closed;
+    cv::morphologyEx(ink, closed, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+    return closed;
 }
 
 bool FiguresRunAcross(const std::vector<Figure>& figures, const cv::RotatedRect& frame,
@@ -706,19 +727,20 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     cv::max(channels[0], channels[1], largest);
     cv::max(largest, channels[2], largest);
     const cv::RotatedRect frame = cv::minAreaRect(candidate.outline);
-    const cv::Mat unclosedInk =
-        WithoutBorderLines((largest >= kInkDifference) & inside, LongAxis(frame), edge);
-    cv::Mat ink;
-    cv::morphologyEx(unclosedInk, ink, cv::MORPH_CLOSE,
-                     cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
-
+    card.cardAxis = LongAxis(frame);
+    cv::Mat unclosedInk = (largest >= kInkDifference) & inside;
+    cv::Mat ink = Closed(unclosedInk);
     card.figures = MarksOnCard(ink, insideCount, shortSide);
+    if (MarkAlongCard(card.figures, box.size(), card.cardAxis)) {
+        unclosedInk = WithoutBorderLines(unclosedInk, *card.cardAxis, edge);
+        ink = Closed(unclosedInk);
+        card.figures = MarksOnCard(ink, insideCount, shortSide);
+    }
     if (card.figures.empty() || card.figures.size() > kMostFigures ||
         OffCentre(card.figures, frame, box.tl()) > kMostOffCentre) {
         return std::nullopt;
     }
 
-    card.cardAxis = LongAxis(frame);
     card.figuresApart = FiguresRunAcross(card.figures, frame, card.cardAxis);
     // The marks as the ink holds them, before figures that touch are cut apart: a cut across an
     // outline that two open figures share runs along their light insides, and is no edge of
