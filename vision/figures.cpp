@@ -241,15 +241,19 @@ std::optional<cv::Point2d> LongAxis(const cv::RotatedRect& frame) {
     return cv::Point2d(std::cos(angle), std::sin(angle));
 }
 
-// How much of the card's length a box of this size runs along, on a card upright or lying.
-double ShareAlongCard(const cv::Size& size, const cv::Size& card, const cv::Point2d& cardAxis) {
-    const bool upright = std::abs(cardAxis.y) > std::abs(cardAxis.x);
-    return upright ? static_cast<double>(size.height) / card.height
-                   : static_cast<double>(size.width) / card.width;
+// Whether the card stands upright in the picture (its long axis nearer the vertical).
+bool Upright(const cv::Point2d& cardAxis) {
+    return std::abs(cardAxis.y) > std::abs(cardAxis.x);
 }
 
-// Whether a mark runs along at least kBorderLeastLength of the card: none of its figures does,
-// but a border line that the ink's closing joined to them does.
+// How much of the card's length a box of this size runs along, on a card upright or lying.
+double ShareAlongCard(const cv::Size& size, const cv::Size& card, const cv::Point2d& cardAxis) {
+    return Upright(cardAxis) ? static_cast<double>(size.height) / card.height
+                             : static_cast<double>(size.width) / card.width;
+}
+
+// Whether a mark runs along at least kBorderLeastLength of the card: no figure does, but a
+// border line that the ink's closing joined to the figures does.
 bool MarkAlongCard(const std::vector<Figure>& marks, const cv::Size& card,
                    const std::optional<cv::Point2d>& cardAxis) {
     return cardAxis && std::any_of(marks.begin(), marks.end(), [&](const Figure& mark) {
@@ -260,7 +264,6 @@ bool MarkAlongCard(const std::vector<Figure>& marks, const cv::Size& card,
 
 // The ink without the card's border lines: thin lines along at least kBorderLeastLength of it.
 cv::Mat WithoutBorderLines(const cv::Mat& ink, const cv::Point2d& cardAxis, int edge) {
-    const bool upright = std::abs(cardAxis.y) > std::abs(cardAxis.x);
     cv::Mat labels;
     cv::Mat stats;
     cv::Mat centroids;
@@ -269,7 +272,7 @@ cv::Mat WithoutBorderLines(const cv::Mat& ink, const cv::Point2d& cardAxis, int 
     for (int label = 1; label < count; ++label) {
         const cv::Size size(stats.at<int>(label, cv::CC_STAT_WIDTH),
                             stats.at<int>(label, cv::CC_STAT_HEIGHT));
-        if ((upright ? size.width : size.height) <= edge &&
+        if ((Upright(cardAxis) ? size.width : size.height) <= edge &&
             ShareAlongCard(size, ink.size(), cardAxis) >= kBorderLeastLength) {
             kept.setTo(0, labels == label);
         }
