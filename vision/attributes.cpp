@@ -498,15 +498,11 @@ int FillByRings(const cv::Mat& strength, const Rings& measured) {
             strongReach = r - inside;
         }
     }
-    double deepSum = 0;
-    int deepCount = 0;
-    for (int r = inside + insideDepth / 2; r < rings; ++r) {
-        deepSum += sum[static_cast<std::size_t>(r)];
-        deepCount += count[static_cast<std::size_t>(r)];
-    }
-    const bool unevenOutlineEnd = insideDepth >= kLeastFaintDepth && colour < kShadedLeast &&
-                                  !even && strongReach < kSparseStripesReach * insideDepth &&
-                                  deepSum <= kEmptyDeepMost * outlineColour * deepCount;
+    const Rings::Together deeperHalf = measured.From(inside + insideDepth / 2);
+    const bool unevenOutlineEnd =
+        insideDepth >= kLeastFaintDepth && colour < kShadedLeast && !even &&
+        strongReach < kSparseStripesReach * insideDepth &&
+        deeperHalf.sum <= kEmptyDeepMost * outlineColour * deeperHalf.count;
     if (colour <= kOpenMost || onlyBlur || unevenOutlineEnd) {
         return 0;
     }

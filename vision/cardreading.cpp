@@ -523,10 +523,13 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
         places ? ReadAtPlaces(bgra, cards, *places, groups, {}) : InReadingOrder(cards);
     while (places && places->size() < kTableCards) {
         const std::vector<FoundCard> beyond = CardsBeyondGrid(bgra, cards, readings);
+        if (beyond.empty()) {
+            break;
+        }
         std::vector<FoundCard> grown = cards;
         grown.insert(grown.end(), beyond.begin(), beyond.end());
         std::optional<std::vector<GridPlace>> grownPlaces = TableGrid(BoxesOf(grown), bgra.size());
-        if (beyond.empty() || !grownPlaces) {
+        if (!grownPlaces) {
             break;
         }
         KnownReadings known;
