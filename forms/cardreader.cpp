@@ -21,7 +21,10 @@ namespace {
 
 const QColor kTransparentBackground(128, 128, 128);
 
-// The module is loaded once and stays loaded: QLibrary never unloads on destruction.
+// The module is loaded once and stays loaded until the process ends. The reader's worker
+// threads run the module's code and are never stopped, so the module must never leave memory
+// while they live: without the hint, Qt unloads every library that no QLibrary holds as its
+// static data is destroyed at exit, and a worker still awake then runs into unmapped code.
 struct LoadedModule {
     QStringList folders;
     QLibrary library;
@@ -34,6 +37,7 @@ struct LoadedModule {
                 continue;
             }
             library.setFileName(path);
+            library.setLoadHints(QLibrary::PreventUnloadHint);
             readCards = reinterpret_cast<SethulpReadCardsFunction>(
                 library.resolve(SETHULP_READ_CARDS_SYMBOL));
             if (readCards != nullptr) {

@@ -5,7 +5,8 @@
 # real Windows platform, the real program on a virtual X display under a window manager (its
 # window, a start minimised, a picture of a table pasted with Ctrl+V), and the installer (silent
 # install, the files, the shortcut, the uninstall entry, a paste into the installed program,
-# silent uninstall, nothing left behind), and the portable zip's contents.
+# silent uninstall, nothing left behind), the portable zip's contents, and the reading under load
+# (tests/stress).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh xvfb xdotool x11-utils openbox xclip imagemagick python3
@@ -182,3 +183,7 @@ if [[ -e "$folder" || -e "$shortcut" ]] || wine reg query "$uninstall_key" >/dev
     exit 1
 fi
 echo "installer: installed, started, a picture pasted, uninstalled; nothing left behind"
+
+# Races as the program ends show only when its threads are starved: the paste tests and the real
+# program's paste and close, again and again on a busy machine.
+tests/stress/reading_under_load.sh windows

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Sets up what is missing, builds, and runs every test headless (Qt's offscreen platform), the
 # quick ones first: the formatting, the Release build's tests, the package check, then every
-# test again in the sanitizer build, and a bounded run of the reader's fuzz target.
+# test again in the sanitizer build, the reading checks under load, and a bounded run of the
+# reader's fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The checks' own tools: the formatter, valgrind and strace, a virtual X display with xdotool
@@ -12,10 +13,11 @@ cd "$(dirname "$0")/.."
 # xclip puts a picture on the virtual display's clipboard; cairo, numpy and Pillow draw the
 # pictures of the second generator (tests/vision/cairodrawing); Chromium renders the web pages
 # of the third (tests/vision/webdrawing); clang and its runtime libraries (libFuzzer, the
-# sanitizers) build the reader's fuzz target (tests/fuzz).
+# sanitizers) build the reader's fuzz target (tests/fuzz). openbox closes the real program's
+# window as a desktop does, and ImageMagick's import takes screenshots of it (tests/stress).
 scripts/setup.sh clang-format valgrind strace xvfb xdotool xclip x11-utils dbus-daemon \
     at-spi2-core python3-pyatspi orca desktop-file-utils appstream file git \
-    python3-cairo python3-numpy python3-pil chromium clang libclang-rt-14-dev
+    python3-cairo python3-numpy python3-pil chromium clang libclang-rt-14-dev openbox imagemagick
 scripts/check-format.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --timeout 600
@@ -29,4 +31,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 ctest --test-dir build-sanitize --output-on-failure --timeout 900
+# Races as the program ends show only when its threads are starved: the paste tests and the real
+# program's paste and close, again and again on a busy machine, under the sanitizers.
+tests/stress/reading_under_load.sh linux build-sanitize
 tests/fuzz/fuzz.sh
