@@ -2,6 +2,7 @@
 #include "vision/cardreading.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <opencv2/imgproc.hpp>
 
@@ -250,11 +251,14 @@ std::vector<PlaceReading> InReadingOrder(std::vector<FoundCard> cards) {
 }
 
 // The card found by its white whose middle lies nearest to a place's; with none, any light
-// part of the place may be the card's white.
+// part of the place may be the card's white. The squared distance of two middles in a picture
+// wider than about 23,000 pixels is past an int.
 FoundCard NearestCard(const std::vector<FoundCard>& cards, const cv::Rect& place) {
     const auto distance = [&](const FoundCard& card) {
         const cv::Point offset = (card.box.tl() + card.box.br()) - (place.tl() + place.br());
-        return card.byFigures ? std::numeric_limits<int>::max() : offset.dot(offset);
+        const auto x = static_cast<std::int64_t>(offset.x);
+        const auto y = static_cast<std::int64_t>(offset.y);
+        return card.byFigures ? std::numeric_limits<std::int64_t>::max() : x * x + y * y;
     };
     const auto nearest =
         std::min_element(cards.begin(), cards.end(),
