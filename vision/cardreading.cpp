@@ -551,6 +551,14 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
     ColoursByTable(readings);
     ShapesByTable(readings);
     FillsByTable(readings);
+    // Every card of the game shows figures of one of three shapes. Where no place shows a figure
+    // of any shape, what was found is no table of cards: round badges, the bullets of a list,
+    // the letters of a heading in colour.
+    if (std::none_of(readings.begin(), readings.end(), [](const PlaceReading& reading) {
+            return reading.read.values[2] != kNotSure;
+        })) {
+        return {};
+    }
     std::vector<CardRead> read;
     for (const PlaceReading& reading : readings) {
         read.push_back(reading.read);

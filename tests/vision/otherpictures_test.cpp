@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Pictures that are no generator's table as drawn: a table laid out wider than any screen is read
+// Pictures that are no generator's table as drawn: pictures without cards (tests/vision/nocards,
+// drawn by drawnocards.py there) give no card, and a table laid out wider than any screen is read
 // as any other.
+#include <QDir>
 #include <QPainter>
 #include <QTest>
 
@@ -25,6 +27,25 @@ class OtherPicturesTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void noCardInPictureWithout_data() {
+        QTest::addColumn<QString>("path");
+        const QDir folder(QStringLiteral(SETHULP_NOCARDS));
+        const QStringList pictures =
+            folder.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files);
+        QVERIFY(!pictures.isEmpty());
+        for (const QString& picture : pictures) {
+            QTest::newRow(qPrintable(picture)) << folder.filePath(picture);
+        }
+    }
+
+    // Pages of text, a form, a grid of tiles with coloured badges, a chart and photo-like scenes.
+    void noCardInPictureWithout() {
+        QFETCH(QString, path);
+        const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(Read(picture).size(), std::size_t{0});
+    }
+
     // The cards of a generated table, enlarged and laid out in one row of 12 places whose first
     // is empty, 24,400 pixels wide: the places one pitch beyond the grid are read too, and the
     // distance from the first to the farthest card, squared, is past what an int holds.
