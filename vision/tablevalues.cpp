@@ -955,4 +955,44 @@ void FillsByTable(std::vector<PlaceReading>& places) {
     WhileTelling(places, FillUnsure, [&] { TellFills(places, fills); });
 }
 
+void ShadedOfTwoKinds(std::vector<PlaceReading>& places) {
+    const bool solidRead = std::any_of(places.begin(), places.end(), [](const PlaceReading& p) {
+        return p.read.values[3] == kSolid;
+    });
+    std::vector<std::size_t> shaded;
+    std::vector<FillMeasures> figures;
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        const PlaceReading& reading = places[place];
+        if (reading.read.values[3] != kShaded || !reading.figures) {
+            continue;
+        }
+        shaded.push_back(place);
+        if (const auto measured = MeasureFills(*reading.figures)) {
+            figures.insert(figures.end(), measured->begin(), measured->end());
+        }
+    }
+    if (solidRead || figures.empty()) {
+        return;
+    }
+    // The figures linked to the first by a chain of steps each within kFillAlike.
+    std::vector<bool> linked(figures.size(), false);
+    std::vector<std::size_t> reached{0};
+    linked[0] = true;
+    while (!reached.empty()) {
+        const FillMeasures& figure = figures[reached.back()];
+        reached.pop_back();
+        for (std::size_t other = 0; other < figures.size(); ++other) {
+            if (!linked[other] && FillDistance(figure, figures[other]) <= kFillAlike) {
+                linked[other] = true;
+                reached.push_back(other);
+            }
+        }
+    }
+    if (std::find(linked.begin(), linked.end(), false) != linked.end()) {
+        for (const std::size_t place : shaded) {
+            places[place].read.values[3] = kNotSure;
+        }
+    }
+}
+
 }  // namespace sethulp::vision
