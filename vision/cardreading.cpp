@@ -552,6 +552,7 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
     ShapesByTable(readings);
     FillsByTable(readings);
     ShadedOfTwoKinds(readings);
+    EqualCardsEmptied(readings);
     // Every card of the game shows figures of one of three shapes. Where no place shows a figure
     // of any shape, what was found is no table of cards: round badges, the bullets of a list,
     // the letters of a heading in colour.

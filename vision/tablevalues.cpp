@@ -995,4 +995,21 @@ void ShadedOfTwoKinds(std::vector<PlaceReading>& places) {
     }
 }
 
+void EqualCardsEmptied(std::vector<PlaceReading>& places) {
+    std::vector<bool> equal(places.size(), false);
+    for (std::size_t first = 0; first < places.size(); ++first) {
+        for (std::size_t second = first + 1; second < places.size(); ++second) {
+            if (places[first].read.Whole() &&
+                places[first].read.values == places[second].read.values) {
+                equal[first] = equal[second] = true;
+            }
+        }
+    }
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        if (equal[place]) {
+            places[place].read.values.fill(kNotSure);
+        }
+    }
+}
+
 }  // namespace sethulp::vision

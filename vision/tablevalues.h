@@ -68,4 +68,8 @@ void FillsByTable(std::vector<PlaceReading>& places);
 // shaded is left empty.
 void ShadedOfTwoKinds(std::vector<PlaceReading>& places);
 
+// No two cards of the deck are equal: where two places read whole read alike, some value of one
+// of them is wrong, and which the reading does not tell. Every value of both is left empty.
+void EqualCardsEmptied(std::vector<PlaceReading>& places);
+
 }  // namespace sethulp::vision
