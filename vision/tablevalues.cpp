@@ -956,9 +956,11 @@ void FillsByTable(std::vector<PlaceReading>& places) {
 }
 
 void ShadedOfTwoKinds(std::vector<PlaceReading>& places) {
-    const bool solidRead = std::any_of(places.begin(), places.end(), [](const PlaceReading& p) {
-        return p.read.values[3] == kSolid;
-    });
+    // Measured only where no card is read solid, as on few tables.
+    if (std::any_of(places.begin(), places.end(),
+                    [](const PlaceReading& place) { return place.read.values[3] == kSolid; })) {
+        return;
+    }
     std::vector<std::size_t> shaded;
     std::vector<FillMeasures> figures;
     for (std::size_t place = 0; place < places.size(); ++place) {
@@ -971,7 +973,7 @@ void ShadedOfTwoKinds(std::vector<PlaceReading>& places) {
             figures.insert(figures.end(), measured->begin(), measured->end());
         }
     }
-    if (solidRead || figures.empty()) {
+    if (figures.empty()) {
         return;
     }
     // The figures linked to the first by a chain of steps each within kFillAlike.
