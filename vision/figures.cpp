@@ -18,12 +18,14 @@ constexpr int kLeastEdge = 2;
 // A white card is mostly white: at least this share of its inside, unless the grid placed it.
 constexpr double kLeastWhiteShare = 0.35;
 // The card's white is measured on its whitest pixels: those above this share of its inside.
-// It is white or nearly: its whiteness (darkest channel less the spread between channels) is
-// at least this much. Every card drawn measured 240 or more; a cluster of figures in a light
-// tint, taken together for a light region of card shape when the card around them was not
-// found, measured 175 to 184 (cream of 0xFFF8E7 would measure 207).
+// It is the card's own face, the reference its figures are measured against, and it is light in
+// every channel: its darkest channel is at least this much. A face need not be white: a light
+// blue one (204, 228, 255), a cream one (0xFFF8E7), or a card highlighted in pale yellow or pink
+// is a card's face as a white one is, while dark cards are not read. Light-tinted figures that
+// cover a card and were taken together for a region of card shape lie below it in some channel
+// or are left out where the figures are looked for (the fixture puzzle-page-fifteen-jpeg-seed54).
 constexpr double kWhitestShare = 0.7;
-constexpr double kLeastCardWhiteness = 200;
+constexpr double kLeastCardLightness = 200;
 // A pixel whose channel differs this much from the card's white is ink. A light tint
 // inside a figure may stay below it; the outline around it does not.
 constexpr int kInkDifference = 50;
@@ -716,9 +718,7 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     const int whitest = Percentile(lightness, inside, kWhitestShare);
     const cv::Scalar whiteMean = cv::mean(card.bgr, (lightness >= whitest) & inside);
     card.white = cv::Vec3d(whiteMean[0], whiteMean[1], whiteMean[2]);
-    const double darkestOfWhite = std::min({whiteMean[0], whiteMean[1], whiteMean[2]});
-    const double lightestOfWhite = std::max({whiteMean[0], whiteMean[1], whiteMean[2]});
-    if (2 * darkestOfWhite - lightestOfWhite < kLeastCardWhiteness) {
+    if (std::min({whiteMean[0], whiteMean[1], whiteMean[2]}) < kLeastCardLightness) {
         return std::nullopt;
     }
 

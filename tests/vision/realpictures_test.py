@@ -23,8 +23,8 @@ SKIPPED = 77
 # Cards whole in their own slot, per screenshot, as the reader reads them today.
 FLOORS = {
     "screen-01.png": 3, "screen-02.png": 3, "screen-03.png": 3, "screen-04.png": 3,
-    "screen-05.png": 0, "screen-06.png": 0, "screen-07.png": 0, "screen-08.png": 0,
-    "screen-09.png": 12, "screen-10.png": 10, "screen-11.png": 12, "screen-12.jpg": 9,
+    "screen-05.png": 12, "screen-06.png": 12, "screen-07.png": 12, "screen-08.png": 12,
+    "screen-09.png": 12, "screen-10.png": 12, "screen-11.png": 12, "screen-12.jpg": 10,
     "screen-13.png": 9, "screen-14.png": 9, "screen-15.png": 12, "screen-16.png": 12,
     "screen-17.png": 12,
 }
