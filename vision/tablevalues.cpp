@@ -316,6 +316,28 @@ int FillRingByRing(const std::vector<FillMeasures>& figures,
                       : kNotSure;
 }
 
+// The fill, open or shaded, whose read figures lie nearer ring by ring to each of the card's
+// figures than the other fill's; kNotSure where they disagree, or where either fill has no figure
+// whose rings reach as deep.
+int NearerRingByRing(const std::vector<FillMeasures>& figures,
+                     const std::array<std::vector<FillMeasures>, 2>& openOrShaded) {
+    int nearer = kNotSure;
+    for (const FillMeasures& figure : figures) {
+        const double toOpen = DistanceToNearest(figure, openOrShaded[kOpen], RingDistance);
+        const double toShaded = DistanceToNearest(figure, openOrShaded[kShaded], RingDistance);
+        if (std::max(toOpen, toShaded) == std::numeric_limits<double>::max() ||
+            toOpen == toShaded) {
+            return kNotSure;
+        }
+        const int fill = toOpen < toShaded ? kOpen : kShaded;
+        if (nearer != kNotSure && nearer != fill) {
+            return kNotSure;
+        }
+        nearer = fill;
+    }
+    return nearer;
+}
+
 // How far a card's ink lies from its white.
 double InkDistance(const CardFigures& card) {
     return cv::norm(card.ink - card.white);
@@ -872,10 +894,12 @@ void TellFills(std::vector<PlaceReading>& places, const PlaceFills& fills) {
         const std::vector<int> told = ReadFigureFills(*reading.figures);
         const int fill = notSolid ? FillByLikeness(*measured, told, readOpenOrShaded)
                                   : FillByLikeness(*measured, told, read);
+        const int nearerByRings = NearerRingByRing(*measured, readOpenOrShaded);
         const bool pastOwnShape =
             (fill == kOpen || fill == kShaded) &&
-            FarPastOwnShape(*measured, fill, readOfShape[shape][static_cast<std::size_t>(fill)],
-                            readOfShape[shape][fill == kOpen ? kShaded : kOpen]);
+            (FarPastOwnShape(*measured, fill, readOfShape[shape][static_cast<std::size_t>(fill)],
+                             readOfShape[shape][fill == kOpen ? kShaded : kOpen]) ||
+             (nearerByRings != kNotSure && nearerByRings != fill));
         // Dense stripes fill a figure's deeper half as a solid fill does: only the fixed
         // measure, ring by ring, tells them apart.
         if (fill != kSolid && !pastOwnShape) {

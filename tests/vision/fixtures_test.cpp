@@ -537,6 +537,12 @@ class FixturesTest : public QObject {
         // two clusters it shows, clearly apart, lie in the ranges of two different colours.
         QTest::newRow("a teal and a violet, no third colour") << "web-material-seed357"
                                                               << "jpg" << 12 << 0;
+        // A wave of a faint tint whose blurred outline fills its deeper half as strongly as an
+        // open wave's on the table, while ring by ring its deepest rings hold the tint of the
+        // table's shaded figures: once read as open by the deeper half alone.
+        QTest::newRow("a faint tint nearer the shaded figures ring by ring")
+            << "stretched-seed91032"
+            << "jpg" << 12 << 0;
         QTest::newRow("a card's border beside its figures") << "tiny-cards-seed10018"
                                                             << "png" << 12 << 0;
         QTest::newRow("a grid's place across a card's border") << "tiny-cards-seed10004"
