@@ -543,6 +543,12 @@ class FixturesTest : public QObject {
         QTest::newRow("a faint tint nearer the shaded figures ring by ring")
             << "stretched-seed91032"
             << "jpg" << 12 << 0;
+        // Thin open waves on small cards, whose inside of two rings the outline's blur reaches:
+        // over the deeper half they measured like the table's shaded diamonds and ovals, and were
+        // once read as shaded. Ring by ring they lie nearer the open figures; their fill is left
+        // empty.
+        QTest::newRow("thin open waves like shaded figures of other shapes") << "mixed-seed90011"
+                                                                             << "png" << 10 << 0;
         QTest::newRow("a card's border beside its figures") << "tiny-cards-seed10018"
                                                             << "png" << 12 << 0;
         QTest::newRow("a grid's place across a card's border") << "tiny-cards-seed10004"
