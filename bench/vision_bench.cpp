@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include "tests/vision/picturegen.h"
+#include "tests/vision/pixelview.h"
 #include "vision/cardreading.h"
 
 namespace {
@@ -17,8 +18,7 @@ namespace {
 void BM_ReadCards(benchmark::State& state) {
     const sethulp::picturegen::DrawnTable table = sethulp::picturegen::DrawScreenshot(
         static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1);
-    const sethulp::vision::PixelView view{table.picture.constBits(), table.picture.width(),
-                                          table.picture.height(), table.picture.bytesPerLine()};
+    const sethulp::vision::PixelView view = sethulp::picturegen::PixelViewOf(table.picture);
     std::size_t cards = 0;
     for (auto _ : state) {
         cards = sethulp::vision::ReadCards(view).size();
@@ -38,8 +38,7 @@ BENCHMARK(BM_ReadCards)
 void BM_ReadFixture(benchmark::State& state, const char* name, std::size_t places) {
     const QImage picture = QImage(QStringLiteral(SETHULP_FIXTURES "/") + QLatin1String(name))
                                .convertToFormat(QImage::Format_RGB32);
-    const sethulp::vision::PixelView view{picture.constBits(), picture.width(), picture.height(),
-                                          picture.bytesPerLine()};
+    const sethulp::vision::PixelView view = sethulp::picturegen::PixelViewOf(picture);
     std::size_t cards = 0;
     for (auto _ : state) {
         cards = sethulp::vision::ReadCards(view).size();

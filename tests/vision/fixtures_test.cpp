@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "tests/vision/pixelview.h"
 #include "tests/vision/readingscore.h"
 #include "vision/cardreading.h"
 
@@ -38,9 +39,7 @@ std::vector<DrawnCard> ReadTruth(const QString& path) {
 
 std::vector<vision::CardRead> Read(const QString& path) {
     const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
-    const vision::PixelView view{picture.constBits(), picture.width(), picture.height(),
-                                 picture.bytesPerLine()};
-    return vision::ReadCards(view);
+    return vision::ReadCards(picturegen::PixelViewOf(picture));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tests/vision/picturegen.h"
+#include "tests/vision/pixelview.h"
 #include "tests/vision/readingscore.h"
 #include "vision/cardreading.h"
 
@@ -16,9 +17,7 @@ namespace {
 using picturegen::DrawnCard;
 
 std::vector<vision::CardRead> Read(const QImage& picture) {
-    const vision::PixelView view{picture.constBits(), picture.width(), picture.height(),
-                                 picture.bytesPerLine()};
-    return vision::ReadCards(view);
+    return vision::ReadCards(picturegen::PixelViewOf(picture));
 }
 
 }  // namespace
