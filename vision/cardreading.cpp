@@ -519,9 +519,13 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
         AddCardsByFigures(groups, cards);
         places = TableGrid(BoxesOf(cards), bgra.size());
     }
-    // Without a grid, a card that only its figures showed has no place to be read at.
+    // Without a grid, a card that only its figures showed has no place to be read at. One whose
+    // figures were grouped short of its own may lie off the pitch of the cards found by their
+    // white and break their grid: without it they may form the grid they form alone, and the
+    // card is read at its place.
     if (!places) {
         std::erase_if(cards, [](const FoundCard& card) { return card.byFigures; });
+        places = TableGrid(BoxesOf(cards), bgra.size());
     }
     std::vector<PlaceReading> readings =
         places ? ReadAtPlaces(bgra, cards, *places, groups, {}) : InReadingOrder(cards);

@@ -548,6 +548,11 @@ class FixturesTest : public QObject {
         // empty.
         QTest::newRow("thin open waves like shaded figures of other shapes") << "mixed-seed90011"
                                                                              << "png" << 10 << 0;
+        // Three touching diamonds on a lying card that its white did not show, found by their
+        // figures as a card off the table's pitch: it broke the grid of the other 11, and the five
+        // cards after it took the slot before their own.
+        QTest::newRow("a card by its figures off the pitch") << "stretched-seed92024"
+                                                             << "jpg" << 12 << 0;
         QTest::newRow("a card's border beside its figures") << "tiny-cards-seed10018"
                                                             << "png" << 12 << 0;
         QTest::newRow("a grid's place across a card's border") << "tiny-cards-seed10004"
