@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "vision/cardfinding.h"
+#include "vision/figures.h"
 
 namespace sethulp::vision {
 namespace {
@@ -31,7 +32,6 @@ constexpr double kMostSpacing = 2.4;
 // Within a card the figures are evenly spaced; a gap this many times the narrowest one in a
 // row of figures parts two cards.
 constexpr double kCardGap = 1.25;
-constexpr int kMostFigures = 3;
 // Words and letters of a line of text lie end to end closer than this share of their height.
 constexpr double kTextGap = 1.0;
 // The estimated card: this many times as wide as its figures are long, and as long as this

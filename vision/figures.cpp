@@ -61,7 +61,6 @@ constexpr double kColourShare = 0.75;
 // hold coloured ones, such as the edges of small cards on a panel of sets already found, or a
 // card's own border reaching inside, measured at most 0.07.
 constexpr double kLeastEdgeChroma = 0.12;
-constexpr int kMostFigures = 3;
 // A card's figures stand in its middle: within this share of the card's short side from it (a
 // mark off to one side of a light panel, a button on a window, is no card's figure). Figures
 // as found stand within the lower share when none is missing (at most 0.1 measured); one that

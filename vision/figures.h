@@ -10,6 +10,9 @@
 
 namespace sethulp::vision {
 
+// A card shows one to three figures.
+inline constexpr int kMostFigures = 3;
+
 // A figure's extent along its own axes (from its second moments: a diamond's diagonals, an
 // oval's length), which hold however the card lies.
 struct Figure {
