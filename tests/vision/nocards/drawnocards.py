@@ -121,8 +121,35 @@ def chart_page(rng):
 <p>{sentence(rng, 40)}</p></body></html>"""
 
 
+def playing_cards_page(rng):
+    """A hand of playing cards of another game on green felt: white cards with rounded corners,
+    their ranks in the corners and red or black suit signs, some of them as many as three."""
+    suits = (("&#9830;", "#d0202a"), ("&#9829;", "#d0202a"), ("&#9824;", "#111"), ("&#9827;", "#111"))
+    cards = []
+    for rank, pips in (("A", 1), ("2", 2), ("3", 3), ("7", 7), ("K", 0)):
+        sign, colour = rng.choice(suits)
+        middle = "".join(f'<div style="font-size:44px;line-height:48px">{sign}</div>'
+                         for _ in range(max(pips if pips <= 3 else 0, 1 if pips == 0 else 0)))
+        if pips > 3:
+            middle = '<div style="font-size:30px;line-height:34px;columns:2">' + \
+                     "".join(f"<div>{sign}</div>" for _ in range(pips)) + "</div>"
+        if pips == 0:
+            middle = f'<div style="font:bold 64px serif">{rank}</div>'
+        cards.append(f"""<div style="position:relative;width:150px;height:210px;background:white;
+border-radius:12px;box-shadow:2px 2px 6px #0008;margin:18px;display:flex;flex-direction:column;
+align-items:center;justify-content:center;color:{colour}">
+<div style="position:absolute;left:10px;top:6px;font:bold 22px sans-serif;text-align:center">
+{rank}<br>{sign}</div>{middle}
+<div style="position:absolute;right:10px;bottom:6px;font:bold 22px sans-serif;text-align:center;
+transform:rotate(180deg)">{rank}<br>{sign}</div></div>""")
+    return f"""<html><body style="margin:0;background:#1f6b3a;font-family:sans-serif">
+<div style="display:flex;flex-wrap:wrap;padding:60px 80px">{''.join(cards)}</div>
+<p style="color:white;margin-left:100px;font-size:18px">{sentence(rng, 8)}</p></body></html>"""
+
+
 PAGES = (("text-page", text_page, (1280, 900), 1), ("settings-form", form_page, (1280, 800), 1),
-         ("tiles-dashboard", tiles_page, (1280, 800), 1), ("chart-report", chart_page, (1100, 800), 2))
+         ("tiles-dashboard", tiles_page, (1280, 800), 1), ("chart-report", chart_page, (1100, 800), 2),
+         ("playing-cards", playing_cards_page, (1100, 500), 1))
 
 
 def blur(array, radius):
