@@ -19,9 +19,6 @@ namespace {
 
 // Cards of one size: each within this share of the largest one's long side.
 constexpr double kSameSize = 0.8;
-// The cards that count are the largest size of which the picture holds at least this many; a
-// single large white panel with a coloured mark on it does not outweigh a table of cards.
-constexpr std::size_t kLeastCardsOfASize = 3;
 // A region lies inside another when this share of its bounding box does.
 constexpr double kInside = 0.9;
 // A card held by a region whose figures run across it leaves white beside its own: they are at
@@ -170,8 +167,9 @@ std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
     return cards;
 }
 
-// The cards of the largest size that occurs at least kLeastCardsOfASize times (or of the
-// largest size at all, when no size occurs that often).
+// The cards of the largest size that occurs at least kLeastTableCards times (or of the largest
+// size at all, when no size occurs that often): a single large white panel with a coloured mark
+// on it does not outweigh a table of cards.
 std::vector<FoundCard> LargestOfASize(std::vector<FoundCard> cards) {
     std::sort(cards.begin(), cards.end(), [](const FoundCard& a, const FoundCard& b) {
         return LongSide(a.box) > LongSide(b.box);
@@ -183,7 +181,7 @@ std::vector<FoundCard> LargestOfASize(std::vector<FoundCard> cards) {
                LongSide(cards[end].box) >= kSameSize * LongSide(cards[first].box)) {
             ++end;
         }
-        if (end - first >= kLeastCardsOfASize) {
+        if (end - first >= kLeastTableCards) {
             // Some of the cards may be seen with their border and shadow (as holes in the page),
             // the others without: those of the size of the group's middle card belong to it too.
             const int middle = LongSide(cards[(first + end - 1) / 2].box);
@@ -191,10 +189,10 @@ std::vector<FoundCard> LargestOfASize(std::vector<FoundCard> cards) {
                 ++end;
             }
         }
-        if (chosen.empty() || end - first >= kLeastCardsOfASize) {
+        if (chosen.empty() || end - first >= kLeastTableCards) {
             chosen.assign(cards.begin() + static_cast<std::ptrdiff_t>(first),
                           cards.begin() + static_cast<std::ptrdiff_t>(end));
-            if (end - first >= kLeastCardsOfASize) {
+            if (end - first >= kLeastTableCards) {
                 break;
             }
         }
@@ -307,7 +305,7 @@ void AddCardsByFigures(const std::vector<FigureGroup>& groups, std::vector<Found
     // Where the white shows few of the table's cards, what it shows may be light regions around
     // figures on a page of the cards' own colour, smaller than the cards: the figures tell the
     // size of the others.
-    const bool sized = cards.size() >= kLeastCardsOfASize &&
+    const bool sized = cards.size() >= kLeastTableCards &&
                        cards.size() >= kLeastSeenByWhite * static_cast<double>(groups.size());
     const int figureLength = sized ? MedianOf(figureLengths) : 0;
     const cv::Size size = sized ? cv::Size(MedianOf(widths), MedianOf(heights)) : cv::Size();

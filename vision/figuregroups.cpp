@@ -8,6 +8,7 @@
 
 #include "vision/cardfinding.h"
 #include "vision/figures.h"
+#include "vision/tablegrid.h"
 
 namespace sethulp::vision {
 namespace {
@@ -38,9 +39,8 @@ constexpr double kTextGap = 1.0;
 // many times its width.
 constexpr double kCardWidthPerFigure = 1.5;
 constexpr double kCardLengthPerWidth = 1.5;
-// The table's figures: of the largest length of which at least this many groups are, each
+// The table's figures: of the largest length of which at least kLeastTableCards groups are, each
 // group within this share of it.
-constexpr std::size_t kLeastGroups = 3;
 constexpr double kSameFigureSize = 0.8;
 
 struct Mark {
@@ -212,7 +212,7 @@ std::vector<FigureGroup> FindFigureGroups(const cv::Mat& bgra) {
                groups[end].figureLength >= kSameFigureSize * groups[first].figureLength) {
             ++end;
         }
-        if (end - first >= kLeastGroups) {
+        if (end - first >= kLeastTableCards) {
             return {groups.begin() + static_cast<std::ptrdiff_t>(first),
                     groups.begin() + static_cast<std::ptrdiff_t>(end)};
         }
