@@ -17,8 +17,6 @@
 namespace sethulp::vision {
 namespace {
 
-// Cards of one size: each within this share of the largest one's long side.
-constexpr double kSameSize = 0.8;
 // A region lies inside another when this share of its bounding box does.
 constexpr double kInside = 0.9;
 // A card held by a region whose figures run across it leaves white beside its own: they are at

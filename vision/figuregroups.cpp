@@ -39,9 +39,6 @@ constexpr double kTextGap = 1.0;
 // many times its width.
 constexpr double kCardWidthPerFigure = 1.5;
 constexpr double kCardLengthPerWidth = 1.5;
-// The table's figures: of the largest length of which at least kLeastTableCards groups are, each
-// group within this share of it.
-constexpr double kSameFigureSize = 0.8;
 
 struct Mark {
     cv::Point2d centre;
@@ -209,7 +206,7 @@ std::vector<FigureGroup> FindFigureGroups(const cv::Mat& bgra) {
     for (std::size_t first = 0; first < groups.size();) {
         std::size_t end = first;
         while (end < groups.size() &&
-               groups[end].figureLength >= kSameFigureSize * groups[first].figureLength) {
+               groups[end].figureLength >= kSameSize * groups[first].figureLength) {
             ++end;
         }
         if (end - first >= kLeastTableCards) {
