@@ -23,9 +23,9 @@ constexpr double kLeastFigureArea = 40;
 constexpr double kLeastThickness = 3;
 constexpr double kMostElongation = 8;
 constexpr double kMostRectangleFill = 0.93;
-// Two figures of one card: of one size (lengths and areas within these shares), lying the same
-// way, side by side across their length, their middles at most this many thicknesses apart.
-constexpr double kSameLength = 0.85;
+// Two figures of one card: of one size (lengths within kSameFigureLength, areas within this
+// share), lying the same way, side by side across their length, their middles at most this
+// many thicknesses apart.
 constexpr double kSameArea = 0.7;
 constexpr double kParallel = 0.9;
 constexpr double kMostAlongCosine = 0.35;
@@ -88,7 +88,7 @@ std::vector<Mark> MarksOf(const cv::Mat& bgra) {
 }
 
 bool OneSize(const Mark& a, const Mark& b) {
-    return std::min(a.length, b.length) >= kSameLength * std::max(a.length, b.length) &&
+    return std::min(a.length, b.length) >= kSameFigureLength * std::max(a.length, b.length) &&
            std::min(a.area, b.area) >= kSameArea * std::max(a.area, b.area);
 }
 

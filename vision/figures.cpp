@@ -87,11 +87,10 @@ constexpr double kNeckPartShare = 0.15;
 // Figures that touch meet where their width across the card narrows below this share of
 // the widest place on either side (small ovals that touch along their sides narrow only to
 // about 0.83 of their widest there; a single figure's width has no such dip); the parts cut
-// apart there are figures of one size when each has these shares of the largest one's area
-// and length.
+// apart there are figures of one size when each has this share of the largest one's area and
+// kSameFigureLength of its length.
 constexpr double kWaist = 0.9;
 constexpr double kSameSizeArea = 0.8;
-constexpr double kSameSizeLength = 0.85;
 // Open figures that touch along their sides may leave no waist, yet each keeps its own inside:
 // two holes in the ink of one mark, each at least this share of it (measured 0.28 to 0.49) and
 // the smaller at least this share of the larger, side by side: the line between their middles
@@ -403,7 +402,7 @@ bool OneSize(const std::vector<Figure>& marks) {
     const Figure& largest = marks.front();
     return std::all_of(marks.begin(), marks.end(), [&](const Figure& mark) {
         return mark.area >= kSameSizeArea * largest.area &&
-               mark.length >= kSameSizeLength * largest.length;
+               mark.length >= kSameFigureLength * largest.length;
     });
 }
 
