@@ -489,6 +489,22 @@ std::size_t CardsOn(const std::vector<GridPlace>& places) {
                       [](const GridPlace& place) { return place.card != kNoCardFound; }));
 }
 
+// Whether some card found by its white lies on no place of the grid.
+bool WhiteCardsOffGrid(const std::vector<FoundCard>& cards, const std::vector<GridPlace>& places) {
+    std::vector<bool> placed(cards.size(), false);
+    for (const GridPlace& place : places) {
+        if (place.card != kNoCardFound) {
+            placed[static_cast<std::size_t>(place.card)] = true;
+        }
+    }
+    for (std::size_t card = 0; card < cards.size(); ++card) {
+        if (!cards[card].byFigures && !placed[card]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CardRead::Whole() const {
@@ -516,12 +532,18 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
         places = TableGrid(BoxesOf(cards), bgra.size());
     }
     // Without a grid, a card that only its figures showed has no place to be read at. One whose
-    // figures were grouped short of its own may lie off the pitch of the cards found by their
-    // white and break their grid: without it they may form the grid they form alone, and the
-    // card is read at its place.
-    if (!places) {
-        std::erase_if(cards, [](const FoundCard& card) { return card.byFigures; });
-        places = TableGrid(BoxesOf(cards), bgra.size());
+    // figures were grouped short of its own lies off the pitch of the cards found by their white:
+    // it may break their grid, or give a grid of another pitch that leaves some of them out. A
+    // card's white is the surer sign, so then the grid is the one that the cards found by their
+    // white form alone, where it holds them all, and every other card is read at its place.
+    if (!places || WhiteCardsOffGrid(cards, *places)) {
+        std::vector<FoundCard> white = cards;
+        std::erase_if(white, [](const FoundCard& card) { return card.byFigures; });
+        std::optional<std::vector<GridPlace>> whitePlaces = TableGrid(BoxesOf(white), bgra.size());
+        if (!places || (whitePlaces && CardsOn(*whitePlaces) == white.size())) {
+            cards = std::move(white);
+            places = std::move(whitePlaces);
+        }
     }
     std::vector<PlaceReading> readings =
         places ? ReadAtPlaces(bgra, cards, *places, groups, {}) : InReadingOrder(cards);

@@ -553,6 +553,13 @@ class FixturesTest : public QObject {
         // cards after it took the slot before their own.
         QTest::newRow("a card by its figures off the pitch") << "stretched-seed92024"
                                                              << "jpg" << 12 << 0;
+        // Small lying cards a shade off white on a light page in JPEG, six of them found by their
+        // white: the figure groups of the others, each short of its card's figures, lay off the
+        // pitch and gave a grid of two columns where the table has four. The six cards took the
+        // first six slots; the grid is the one the cards found by their white form alone.
+        QTest::newRow("cards by their figures giving a grid of another pitch")
+            << "small-low-quality-jpeg-seed94015"
+            << "jpg" << 11 << 0;
         QTest::newRow("a card's border beside its figures") << "tiny-cards-seed10018"
                                                             << "png" << 12 << 0;
         QTest::newRow("a grid's place across a card's border") << "tiny-cards-seed10004"
