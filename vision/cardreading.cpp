@@ -2,6 +2,7 @@
 #include "vision/cardreading.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <opencv2/imgproc.hpp>
 
@@ -16,11 +17,6 @@
 namespace sethulp::vision {
 namespace {
 
-// Cards of one size: each within this share of the largest one's long side.
-constexpr double kSameSize = 0.8;
-// The cards that count are the largest size of which the picture holds at least this many; a
-// single large white panel with a coloured mark on it does not outweigh a table of cards.
-constexpr std::size_t kLeastCardsOfASize = 3;
 // A region lies inside another when this share of its bounding box does.
 constexpr double kInside = 0.9;
 // A card held by a region whose figures run across it leaves white beside its own: they are at
@@ -169,8 +165,9 @@ std::vector<FoundCard> FindCards(const cv::Mat& bgra) {
     return cards;
 }
 
-// The cards of the largest size that occurs at least kLeastCardsOfASize times (or of the
-// largest size at all, when no size occurs that often).
+// The cards of the largest size that occurs at least kLeastTableCards times (or of the largest
+// size at all, when no size occurs that often): a single large white panel with a coloured mark
+// on it does not outweigh a table of cards.
 std::vector<FoundCard> LargestOfASize(std::vector<FoundCard> cards) {
     std::sort(cards.begin(), cards.end(), [](const FoundCard& a, const FoundCard& b) {
         return LongSide(a.box) > LongSide(b.box);
@@ -182,7 +179,7 @@ std::vector<FoundCard> LargestOfASize(std::vector<FoundCard> cards) {
                LongSide(cards[end].box) >= kSameSize * LongSide(cards[first].box)) {
             ++end;
         }
-        if (end - first >= kLeastCardsOfASize) {
+        if (end - first >= kLeastTableCards) {
             // Some of the cards may be seen with their border and shadow (as holes in the page),
             // the others without: those of the size of the group's middle card belong to it too.
             const int middle = LongSide(cards[(first + end - 1) / 2].box);
@@ -190,10 +187,10 @@ std::vector<FoundCard> LargestOfASize(std::vector<FoundCard> cards) {
                 ++end;
             }
         }
-        if (chosen.empty() || end - first >= kLeastCardsOfASize) {
+        if (chosen.empty() || end - first >= kLeastTableCards) {
             chosen.assign(cards.begin() + static_cast<std::ptrdiff_t>(first),
                           cards.begin() + static_cast<std::ptrdiff_t>(end));
-            if (end - first >= kLeastCardsOfASize) {
+            if (end - first >= kLeastTableCards) {
                 break;
             }
         }
@@ -250,11 +247,14 @@ std::vector<PlaceReading> InReadingOrder(std::vector<FoundCard> cards) {
 }
 
 // The card found by its white whose middle lies nearest to a place's; with none, any light
-// part of the place may be the card's white.
+// part of the place may be the card's white. The squared distance of two middles in a picture
+// wider than about 23,000 pixels is past an int.
 FoundCard NearestCard(const std::vector<FoundCard>& cards, const cv::Rect& place) {
     const auto distance = [&](const FoundCard& card) {
         const cv::Point offset = (card.box.tl() + card.box.br()) - (place.tl() + place.br());
-        return card.byFigures ? std::numeric_limits<int>::max() : offset.dot(offset);
+        const auto x = static_cast<std::int64_t>(offset.x);
+        const auto y = static_cast<std::int64_t>(offset.y);
+        return card.byFigures ? std::numeric_limits<std::int64_t>::max() : x * x + y * y;
     };
     const auto nearest =
         std::min_element(cards.begin(), cards.end(),
@@ -303,7 +303,7 @@ void AddCardsByFigures(const std::vector<FigureGroup>& groups, std::vector<Found
     // Where the white shows few of the table's cards, what it shows may be light regions around
     // figures on a page of the cards' own colour, smaller than the cards: the figures tell the
     // size of the others.
-    const bool sized = cards.size() >= kLeastCardsOfASize &&
+    const bool sized = cards.size() >= kLeastTableCards &&
                        cards.size() >= kLeastSeenByWhite * static_cast<double>(groups.size());
     const int figureLength = sized ? MedianOf(figureLengths) : 0;
     const cv::Size size = sized ? cv::Size(MedianOf(widths), MedianOf(heights)) : cv::Size();
@@ -489,6 +489,22 @@ std::size_t CardsOn(const std::vector<GridPlace>& places) {
                       [](const GridPlace& place) { return place.card != kNoCardFound; }));
 }
 
+// Whether some card found by its white lies on no place of the grid.
+bool WhiteCardsOffGrid(const std::vector<FoundCard>& cards, const std::vector<GridPlace>& places) {
+    std::vector<bool> placed(cards.size(), false);
+    for (const GridPlace& place : places) {
+        if (place.card != kNoCardFound) {
+            placed[static_cast<std::size_t>(place.card)] = true;
+        }
+    }
+    for (std::size_t card = 0; card < cards.size(); ++card) {
+        if (!cards[card].byFigures && !placed[card]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CardRead::Whole() const {
@@ -515,9 +531,19 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
         AddCardsByFigures(groups, cards);
         places = TableGrid(BoxesOf(cards), bgra.size());
     }
-    // Without a grid, a card that only its figures showed has no place to be read at.
-    if (!places) {
-        std::erase_if(cards, [](const FoundCard& card) { return card.byFigures; });
+    // Without a grid, a card that only its figures showed has no place to be read at. One whose
+    // figures were grouped short of its own lies off the pitch of the cards found by their white:
+    // it may break their grid, or give a grid of another pitch that leaves some of them out. A
+    // card's white is the surer sign, so then the grid is the one that the cards found by their
+    // white form alone, where it holds them all, and every other card is read at its place.
+    if (!places || WhiteCardsOffGrid(cards, *places)) {
+        std::vector<FoundCard> white = cards;
+        std::erase_if(white, [](const FoundCard& card) { return card.byFigures; });
+        std::optional<std::vector<GridPlace>> whitePlaces = TableGrid(BoxesOf(white), bgra.size());
+        if (!places || (whitePlaces && CardsOn(*whitePlaces) == white.size())) {
+            cards = std::move(white);
+            places = std::move(whitePlaces);
+        }
     }
     std::vector<PlaceReading> readings =
         places ? ReadAtPlaces(bgra, cards, *places, groups, {}) : InReadingOrder(cards);
@@ -547,6 +573,16 @@ std::vector<CardRead> ReadCards(const PixelView& picture) {
     ColoursByTable(readings);
     ShapesByTable(readings);
     FillsByTable(readings);
+    ShadedOfTwoKinds(readings);
+    EqualCardsEmptied(readings);
+    // Every card of the game shows figures of one of three shapes. Where no place shows a figure
+    // of any shape, what was found is no table of cards: round badges, the bullets of a list,
+    // the letters of a heading in colour.
+    if (std::none_of(readings.begin(), readings.end(), [](const PlaceReading& reading) {
+            return reading.read.values[2] != kNotSure;
+        })) {
+        return {};
+    }
     std::vector<CardRead> read;
     for (const PlaceReading& reading : readings) {
         read.push_back(reading.read);

@@ -7,6 +7,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include "vision/cardfinding.h"
+#include "vision/figures.h"
+#include "vision/tablegrid.h"
 
 namespace sethulp::vision {
 namespace {
@@ -21,9 +23,9 @@ constexpr double kLeastFigureArea = 40;
 constexpr double kLeastThickness = 3;
 constexpr double kMostElongation = 8;
 constexpr double kMostRectangleFill = 0.93;
-// Two figures of one card: of one size (lengths and areas within these shares), lying the same
-// way, side by side across their length, their middles at most this many thicknesses apart.
-constexpr double kSameLength = 0.85;
+// Two figures of one card: of one size (lengths within kSameFigureLength, areas within this
+// share), lying the same way, side by side across their length, their middles at most this
+// many thicknesses apart.
 constexpr double kSameArea = 0.7;
 constexpr double kParallel = 0.9;
 constexpr double kMostAlongCosine = 0.35;
@@ -31,17 +33,12 @@ constexpr double kMostSpacing = 2.4;
 // Within a card the figures are evenly spaced; a gap this many times the narrowest one in a
 // row of figures parts two cards.
 constexpr double kCardGap = 1.25;
-constexpr int kMostFigures = 3;
 // Words and letters of a line of text lie end to end closer than this share of their height.
 constexpr double kTextGap = 1.0;
 // The estimated card: this many times as wide as its figures are long, and as long as this
 // many times its width.
 constexpr double kCardWidthPerFigure = 1.5;
 constexpr double kCardLengthPerWidth = 1.5;
-// The table's figures: of the largest length of which at least this many groups are, each
-// group within this share of it.
-constexpr std::size_t kLeastGroups = 3;
-constexpr double kSameFigureSize = 0.8;
 
 struct Mark {
     cv::Point2d centre;
@@ -91,7 +88,7 @@ std::vector<Mark> MarksOf(const cv::Mat& bgra) {
 }
 
 bool OneSize(const Mark& a, const Mark& b) {
-    return std::min(a.length, b.length) >= kSameLength * std::max(a.length, b.length) &&
+    return std::min(a.length, b.length) >= kSameFigureLength * std::max(a.length, b.length) &&
            std::min(a.area, b.area) >= kSameArea * std::max(a.area, b.area);
 }
 
@@ -209,10 +206,10 @@ std::vector<FigureGroup> FindFigureGroups(const cv::Mat& bgra) {
     for (std::size_t first = 0; first < groups.size();) {
         std::size_t end = first;
         while (end < groups.size() &&
-               groups[end].figureLength >= kSameFigureSize * groups[first].figureLength) {
+               groups[end].figureLength >= kSameSize * groups[first].figureLength) {
             ++end;
         }
-        if (end - first >= kLeastGroups) {
+        if (end - first >= kLeastTableCards) {
             return {groups.begin() + static_cast<std::ptrdiff_t>(first),
                     groups.begin() + static_cast<std::ptrdiff_t>(end)};
         }

@@ -9,6 +9,10 @@
 
 namespace sethulp::vision {
 
+// Cards of one size, or the figures of cards of one size: each at least this share of the
+// largest one's length.
+inline constexpr double kSameSize = 0.8;
+
 struct FigureGroup {
     cv::Point2d middle;                // of the figures, which is the card's middle
     cv::Point2d figureAxis;            // unit vector along the figures' length, across the card
@@ -19,8 +23,9 @@ struct FigureGroup {
     cv::Rect box;
 };
 
-// The groups of the largest figures that make at least three groups (the table's cards, not the
-// smaller ones of a panel of sets found), in no order. `bgra` is the whole picture.
+// The groups of the largest figures that make at least three groups, each within kSameSize of
+// the largest (the table's cards, not the smaller ones of a panel of sets found), in no order.
+// `bgra` is the whole picture.
 std::vector<FigureGroup> FindFigureGroups(const cv::Mat& bgra);
 
 }  // namespace sethulp::vision

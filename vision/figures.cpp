@@ -18,12 +18,14 @@ constexpr int kLeastEdge = 2;
 // A white card is mostly white: at least this share of its inside, unless the grid placed it.
 constexpr double kLeastWhiteShare = 0.35;
 // The card's white is measured on its whitest pixels: those above this share of its inside.
-// It is white or nearly: its whiteness (darkest channel less the spread between channels) is
-// at least this much. Every card drawn measured 240 or more; a cluster of figures in a light
-// tint, taken together for a light region of card shape when the card around them was not
-// found, measured 175 to 184 (cream of 0xFFF8E7 would measure 207).
+// It is the card's own face, the reference its figures are measured against, and it is light in
+// every channel: its darkest channel is at least this much. A face need not be white: a light
+// blue one (204, 228, 255), a cream one (0xFFF8E7), or a card highlighted in pale yellow or pink
+// is a card's face as a white one is, while dark cards are not read. Light-tinted figures that
+// cover a card and were taken together for a region of card shape lie below it in some channel
+// or are left out where the figures are looked for (the fixture puzzle-page-fifteen-jpeg-seed54).
 constexpr double kWhitestShare = 0.7;
-constexpr double kLeastCardWhiteness = 200;
+constexpr double kLeastCardLightness = 200;
 // A pixel whose channel differs this much from the card's white is ink. A light tint
 // inside a figure may stay below it; the outline around it does not.
 constexpr int kInkDifference = 50;
@@ -59,7 +61,6 @@ constexpr double kColourShare = 0.75;
 // hold coloured ones, such as the edges of small cards on a panel of sets already found, or a
 // card's own border reaching inside, measured at most 0.07.
 constexpr double kLeastEdgeChroma = 0.12;
-constexpr int kMostFigures = 3;
 // A card's figures stand in its middle: within this share of the card's short side from it (a
 // mark off to one side of a light panel, a button on a window, is no card's figure). Figures
 // as found stand within the lower share when none is missing (at most 0.1 measured); one that
@@ -86,11 +87,10 @@ constexpr double kNeckPartShare = 0.15;
 // Figures that touch meet where their width across the card narrows below this share of
 // the widest place on either side (small ovals that touch along their sides narrow only to
 // about 0.83 of their widest there; a single figure's width has no such dip); the parts cut
-// apart there are figures of one size when each has these shares of the largest one's area
-// and length.
+// apart there are figures of one size when each has this share of the largest one's area and
+// kSameFigureLength of its length.
 constexpr double kWaist = 0.9;
 constexpr double kSameSizeArea = 0.8;
-constexpr double kSameSizeLength = 0.85;
 // Open figures that touch along their sides may leave no waist, yet each keeps its own inside:
 // two holes in the ink of one mark, each at least this share of it (measured 0.28 to 0.49) and
 // the smaller at least this share of the larger, side by side: the line between their middles
@@ -402,7 +402,7 @@ bool OneSize(const std::vector<Figure>& marks) {
     const Figure& largest = marks.front();
     return std::all_of(marks.begin(), marks.end(), [&](const Figure& mark) {
         return mark.area >= kSameSizeArea * largest.area &&
-               mark.length >= kSameSizeLength * largest.length;
+               mark.length >= kSameFigureLength * largest.length;
     });
 }
 
@@ -716,9 +716,7 @@ std::optional<CardFigures> FindFigures(const cv::Mat& bgra, const CardCandidate&
     const int whitest = Percentile(lightness, inside, kWhitestShare);
     const cv::Scalar whiteMean = cv::mean(card.bgr, (lightness >= whitest) & inside);
     card.white = cv::Vec3d(whiteMean[0], whiteMean[1], whiteMean[2]);
-    const double darkestOfWhite = std::min({whiteMean[0], whiteMean[1], whiteMean[2]});
-    const double lightestOfWhite = std::max({whiteMean[0], whiteMean[1], whiteMean[2]});
-    if (2 * darkestOfWhite - lightestOfWhite < kLeastCardWhiteness) {
+    if (std::min({whiteMean[0], whiteMean[1], whiteMean[2]}) < kLeastCardLightness) {
         return std::nullopt;
     }
 

@@ -10,6 +10,11 @@
 
 namespace sethulp::vision {
 
+// A card shows one to three figures, of one size: each at least this share of the largest
+// one's length.
+inline constexpr int kMostFigures = 3;
+inline constexpr double kSameFigureLength = 0.85;
+
 // A figure's extent along its own axes (from its second moments: a diamond's diagonals, an
 // oval's length), which hold however the card lies.
 struct Figure {

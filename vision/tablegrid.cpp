@@ -26,7 +26,6 @@ constexpr double kOnPlace = 0.3;
 constexpr double kLeastFilled = 0.5;
 // The largest tables have 15 cards; a grid of more places is no table's.
 constexpr int kMostPlaces = 18;
-constexpr std::size_t kLeastCards = 3;
 // Cards do not overlap: a place is at most this share of the pitch (a card found by its figures
 // alone may be taken larger than it is).
 constexpr double kMostOfPitch = 0.95;
@@ -151,7 +150,7 @@ struct Layout {
 };
 
 std::optional<Layout> LayoutOf(const std::vector<cv::Rect>& cards) {
-    if (cards.size() < kLeastCards) {
+    if (cards.size() < kLeastTableCards) {
         return std::nullopt;
     }
     std::vector<int> widths;

@@ -13,6 +13,10 @@ namespace sethulp::vision {
 
 inline constexpr int kNoCardFound = -1;
 
+// The fewest cards of one size that show a table: fewer, found by their white or by their
+// figures, may be a white panel with a coloured mark or two small cards, and form no grid.
+inline constexpr std::size_t kLeastTableCards = 3;
+
 // One place of the grid: where a card of the table's size lies there, and the index of the
 // found card that lies there, or kNoCardFound.
 struct GridPlace {

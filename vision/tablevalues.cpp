@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "vision/attributes.h"
+#include "vision/likeness.h"
 #include "vision/median.h"
 
 namespace sethulp::vision {
@@ -208,60 +209,6 @@ double FillDistance(const FillMeasures& a, const FillMeasures& b) {
     return std::max(std::abs(a.strength - b.strength), std::abs(a.light - b.light));
 }
 
-// How far a figure lies from the nearest of others (infinitely far from none).
-template <typename Measures, typename Distance>
-double DistanceToNearest(const Measures& figure, const std::vector<Measures>& others,
-                         Distance distance) {
-    double nearest = std::numeric_limits<double>::max();
-    for (const Measures& other : others) {
-        nearest = std::min(nearest, distance(figure, other));
-    }
-    return nearest;
-}
-
-// Whether every two of the measures lie within `alike` of each other.
-template <typename Measures, typename Distance>
-bool AllAlike(const std::vector<Measures>& measures, Distance distance, double alike) {
-    return std::all_of(measures.begin(), measures.end(), [&](const Measures& a) {
-        return std::all_of(measures.begin(), measures.end(),
-                           [&](const Measures& b) { return distance(a, b) <= alike; });
-    });
-}
-
-// The value whose figures on the table measure nearest to this figure, when they are alike and
-// the figures of every other value unlike it, and at least `farTimes` as far; kNotSure otherwise.
-template <typename Measures, std::size_t kValues, typename Distance>
-int ClearlyLike(const Measures& figure, const std::array<std::vector<Measures>, kValues>& read,
-                Distance distance, double alike, double unlike, double farTimes = 1) {
-    std::array<double, kValues> distances{};
-    for (std::size_t value = 0; value < kValues; ++value) {
-        distances[value] = DistanceToNearest(figure, read[value], distance);
-    }
-    const auto nearest = static_cast<std::size_t>(
-        std::min_element(distances.begin(), distances.end()) - distances.begin());
-    const double far = std::max(unlike, farTimes * distances[nearest]);
-    bool othersFar = true;
-    for (std::size_t value = 0; value < kValues; ++value) {
-        othersFar = othersFar && (value == nearest || distances[value] >= far);
-    }
-    return distances[nearest] <= alike && othersFar ? static_cast<int>(nearest) : kNotSure;
-}
-
-// The value that every one of the figures is clearly like, or kNotSure.
-template <typename Measures, std::size_t kValues, typename Distance>
-int AllClearlyLike(const std::vector<Measures>& figures,
-                   const std::array<std::vector<Measures>, kValues>& read, Distance distance,
-                   double alike, double unlike, double farTimes = 1) {
-    int value = figures.empty()
-                    ? kNotSure
-                    : ClearlyLike(figures.front(), read, distance, alike, unlike, farTimes);
-    for (const Measures& figure : figures) {
-        value = ClearlyLike(figure, read, distance, alike, unlike, farTimes) == value ? value
-                                                                                      : kNotSure;
-    }
-    return value;
-}
-
 // The weakest and the strongest of figures' fill strengths (of at least one figure).
 std::pair<double, double> StrengthSpan(const std::vector<FillMeasures>& figures) {
     const auto [weakest, strongest] = std::minmax_element(
@@ -312,8 +259,8 @@ bool ShadedBetween(const std::vector<FillMeasures>& figures, const std::vector<F
     const double strongestOpen = StrengthSpan(open).second;
     return std::all_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
         return figure.strength > strongestOpen &&
-               DistanceToNearest(figure, open, FillDistance) >= kThirdFillUnlike &&
-               DistanceToNearest(figure, solid, FillDistance) >= kThirdFillUnlike;
+               FarFromEvery(figure, open, FillDistance, kThirdFillUnlike) &&
+               FarFromEvery(figure, solid, FillDistance, kThirdFillUnlike);
     });
 }
 
@@ -332,7 +279,7 @@ bool DenselyShaded(const std::vector<FillMeasures>& figures, const std::vector<F
     return std::all_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
         return figure.light < kNotSolidLight &&
                (weakInk || figure.strength < weakestSolid - kFillAlike) &&
-               DistanceToNearest(figure, open, FillDistance) >= kFillUnlike;
+               FarFromEvery(figure, open, FillDistance, kFillUnlike);
     });
 }
 
@@ -369,23 +316,57 @@ int FillRingByRing(const std::vector<FillMeasures>& figures,
                       : kNotSure;
 }
 
+// The fill, open or shaded, whose read figures lie nearer ring by ring to each of the card's
+// figures than the other fill's; kNotSure where they disagree, or where either fill has no figure
+// whose rings reach as deep.
+int NearerRingByRing(const std::vector<FillMeasures>& figures,
+                     const std::array<std::vector<FillMeasures>, 2>& openOrShaded) {
+    int nearer = kNotSure;
+    for (const FillMeasures& figure : figures) {
+        const double toOpen = DistanceToNearest(figure, openOrShaded[kOpen], RingDistance);
+        const double toShaded = DistanceToNearest(figure, openOrShaded[kShaded], RingDistance);
+        if (std::max(toOpen, toShaded) == std::numeric_limits<double>::max() ||
+            toOpen == toShaded) {
+            return kNotSure;
+        }
+        const int fill = toOpen < toShaded ? kOpen : kShaded;
+        if (nearer != kNotSure && nearer != fill) {
+            return kNotSure;
+        }
+        nearer = fill;
+    }
+    return nearer;
+}
+
 // How far a card's ink lies from its white.
 double InkDistance(const CardFigures& card) {
     return cv::norm(card.ink - card.white);
 }
 
+// The open and the shaded of figures measured fill by fill, the fills that a figure showing
+// light pixels may have: no solid figure shows them, so the solid ones neither tell it nor stand
+// in its way.
+static_assert(kOpen == 0 && kShaded == 1);
+std::array<std::vector<FillMeasures>, 2> OpenOrShaded(
+    const std::array<std::vector<FillMeasures>, kFills>& figures) {
+    return {figures[kOpen], figures[kShaded]};
+}
+
 // The fill that some of a card's figures tell by the fixed measures, where the others tell none
 // and each of those lies clearly like the figures of that fill, its own told ones among them,
-// and unlike every other fill read on the table; kNotSure otherwise. A card's figures are drawn
-// alike: one whose thin inside compression blurs lies nearest its neighbours.
+// and unlike every other fill compared (`read`, the first kCompared fills); kNotSure otherwise. A
+// card's figures are drawn alike: one whose thin inside compression blurs lies nearest its
+// neighbours.
+template <std::size_t kCompared>
 int FillToldInPart(const std::vector<FillMeasures>& figures, const std::vector<int>& told,
-                   std::array<std::vector<FillMeasures>, kFills> read) {
+                   std::array<std::vector<FillMeasures>, kCompared> read) {
     if (told.size() != figures.size()) {
         return kNotSure;
     }
     const auto first =
         std::find_if(told.begin(), told.end(), [](int fill) { return fill != kNotSure; });
-    if (first == told.end() || std::count(told.begin(), told.end(), kNotSure) == 0) {
+    if (first == told.end() || std::count(told.begin(), told.end(), kNotSure) == 0 ||
+        *first >= static_cast<int>(kCompared)) {
         return kNotSure;
     }
     const int fill = *first;
@@ -405,6 +386,15 @@ int FillToldInPart(const std::vector<FillMeasures>& figures, const std::vector<i
         }
     }
     return fill;
+}
+
+// The fill that every one of a card's figures is clearly like among the figures compared (the
+// first kCompared fills), or that some tell by the fixed measures and the others are clearly like.
+template <std::size_t kCompared>
+int FillByLikeness(const std::vector<FillMeasures>& figures, const std::vector<int>& told,
+                   const std::array<std::vector<FillMeasures>, kCompared>& compared) {
+    const int fill = AllClearlyLike(figures, compared, FillDistance, kFillAlike, kFillUnlike);
+    return fill != kNotSure ? fill : FillToldInPart(figures, told, compared);
 }
 
 // The fill of a card's figures told by the table's figures of its own shape alone (`ofShape`,
@@ -436,16 +426,18 @@ int FillWithinShape(const std::vector<FillMeasures>& figures,
         return shaded ? kShaded : kNotSure;
     }
     if (!ofShape[kOpen].empty()) {
-        const double alike = ShowLightPixels(figures) ? kFillAlikeWithinShape : kFillAlike;
-        const int fill =
-            AllClearlyLike(figures, ofShape, FillDistance, alike, kFillUnlike, kFillFarTimes);
+        const int fill = ShowLightPixels(figures)
+                             ? AllClearlyLike(figures, OpenOrShaded(ofShape), FillDistance,
+                                              kFillAlikeWithinShape, kFillUnlike, kFillFarTimes)
+                             : AllClearlyLike(figures, ofShape, FillDistance, kFillAlike,
+                                              kFillUnlike, kFillFarTimes);
         return fill == kSolid ? kNotSure : fill;
     }
     const double weakestShaded = StrengthSpan(ofShape[kShaded]).first;
     const bool open = std::all_of(figures.begin(), figures.end(), [&](const FillMeasures& figure) {
         const double toShaded = DistanceToNearest(figure, ofShape[kShaded], FillDistance);
         return figure.strength < weakestShaded && toShaded >= kFillUnlike &&
-               DistanceToNearest(figure, ofShape[kSolid], FillDistance) >= kFillUnlike &&
+               FarFromEvery(figure, ofShape[kSolid], FillDistance, kFillUnlike) &&
                DistanceToNearest(figure, openOnTable, FillDistance) < kFillFarTimes * toShaded;
     });
     return open ? kOpen : kNotSure;
@@ -748,8 +740,8 @@ void TellShapes(std::vector<PlaceReading>& places) {
     std::vector<Measured> bent;
     std::copy_if(unsure.begin(), unsure.end(), std::back_inserter(bent), bends);
     const auto unlikeRead = [&](const Measured& card) {
-        return DistanceToNearest(card.shape, ovals, ShapeDistance) >= kUnlike &&
-               DistanceToNearest(card.shape, diamonds, ShapeDistance) >= kUnlike;
+        return FarFromEvery(card.shape, ovals, ShapeDistance, kUnlike) &&
+               FarFromEvery(card.shape, diamonds, ShapeDistance, kUnlike);
     };
     const bool loneWave = bent.size() == 1 && unlikeRead(bent.front());
     if ((bent.size() >= kLeastOfThird && allAlike(bent)) || loneWave) {
@@ -882,8 +874,7 @@ void TellFills(std::vector<PlaceReading>& places, const PlaceFills& fills) {
         return colour != kNotSure && InkDistance(*reading.figures) <=
                                          kTintMostInk * solidInk[static_cast<std::size_t>(colour)];
     };
-    std::array<std::vector<FillMeasures>, kFills> readButSolid = read;
-    readButSolid[kSolid].clear();
+    const std::array<std::vector<FillMeasures>, 2> readOpenOrShaded = OpenOrShaded(read);
     struct Measured {
         std::vector<FillMeasures> figures;
         std::size_t place;
@@ -900,16 +891,15 @@ void TellFills(std::vector<PlaceReading>& places, const PlaceFills& fills) {
         }
         const bool notSolid = ShowLightPixels(*measured);
         const auto shape = static_cast<std::size_t>(reading.read.values[2]);
-        const std::array<std::vector<FillMeasures>, kFills>& compared =
-            notSolid ? readButSolid : read;
-        int fill = AllClearlyLike(*measured, compared, FillDistance, kFillAlike, kFillUnlike);
-        if (fill == kNotSure) {
-            fill = FillToldInPart(*measured, ReadFigureFills(*reading.figures), compared);
-        }
+        const std::vector<int> told = ReadFigureFills(*reading.figures);
+        const int fill = notSolid ? FillByLikeness(*measured, told, readOpenOrShaded)
+                                  : FillByLikeness(*measured, told, read);
+        const int nearerByRings = NearerRingByRing(*measured, readOpenOrShaded);
         const bool pastOwnShape =
             (fill == kOpen || fill == kShaded) &&
-            FarPastOwnShape(*measured, fill, readOfShape[shape][static_cast<std::size_t>(fill)],
-                            readOfShape[shape][fill == kOpen ? kShaded : kOpen]);
+            (FarPastOwnShape(*measured, fill, readOfShape[shape][static_cast<std::size_t>(fill)],
+                             readOfShape[shape][fill == kOpen ? kShaded : kOpen]) ||
+             (nearerByRings != kNotSure && nearerByRings != fill));
         // Dense stripes fill a figure's deeper half as a solid fill does: only the fixed
         // measure, ring by ring, tells them apart.
         if (fill != kSolid && !pastOwnShape) {
@@ -952,8 +942,8 @@ void TellFills(std::vector<PlaceReading>& places, const PlaceFills& fills) {
         return;
     }
     const auto farFromRead = [&](const FillMeasures& figure) {
-        return DistanceToNearest(figure, read[kOpen], FillDistance) >= kThirdFillUnlike &&
-               DistanceToNearest(figure, read[kSolid], FillDistance) >= kThirdFillUnlike;
+        return FarFromEvery(figure, read[kOpen], FillDistance, kThirdFillUnlike) &&
+               FarFromEvery(figure, read[kSolid], FillDistance, kThirdFillUnlike);
     };
     std::vector<Measured> third;
     std::copy_if(stillUnsure.begin(), stillUnsure.end(), std::back_inserter(third),
@@ -987,6 +977,65 @@ void FillsByTable(std::vector<PlaceReading>& places) {
         fills.push_back(reading.figures ? MeasureFills(*reading.figures) : std::nullopt);
     }
     WhileTelling(places, FillUnsure, [&] { TellFills(places, fills); });
+}
+
+void ShadedOfTwoKinds(std::vector<PlaceReading>& places) {
+    // Measured only where no card is read solid, as on few tables.
+    if (std::any_of(places.begin(), places.end(),
+                    [](const PlaceReading& place) { return place.read.values[3] == kSolid; })) {
+        return;
+    }
+    std::vector<std::size_t> shaded;
+    std::vector<FillMeasures> figures;
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        const PlaceReading& reading = places[place];
+        if (reading.read.values[3] != kShaded || !reading.figures) {
+            continue;
+        }
+        shaded.push_back(place);
+        if (const auto measured = MeasureFills(*reading.figures)) {
+            figures.insert(figures.end(), measured->begin(), measured->end());
+        }
+    }
+    if (figures.empty()) {
+        return;
+    }
+    // The figures linked to the first by a chain of steps each within kFillAlike.
+    std::vector<bool> linked(figures.size(), false);
+    std::vector<std::size_t> reached{0};
+    linked[0] = true;
+    while (!reached.empty()) {
+        const FillMeasures& figure = figures[reached.back()];
+        reached.pop_back();
+        for (std::size_t other = 0; other < figures.size(); ++other) {
+            if (!linked[other] && FillDistance(figure, figures[other]) <= kFillAlike) {
+                linked[other] = true;
+                reached.push_back(other);
+            }
+        }
+    }
+    if (std::find(linked.begin(), linked.end(), false) != linked.end()) {
+        for (const std::size_t place : shaded) {
+            places[place].read.values[3] = kNotSure;
+        }
+    }
+}
+
+void EqualCardsEmptied(std::vector<PlaceReading>& places) {
+    std::vector<bool> equal(places.size(), false);
+    for (std::size_t first = 0; first < places.size(); ++first) {
+        for (std::size_t second = first + 1; second < places.size(); ++second) {
+            if (places[first].read.Whole() &&
+                places[first].read.values == places[second].read.values) {
+                equal[first] = equal[second] = true;
+            }
+        }
+    }
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        if (equal[place]) {
+            places[place].read.values.fill(kNotSure);
+        }
+    }
 }
 
 }  // namespace sethulp::vision

@@ -60,4 +60,16 @@ void ShapesByTable(std::vector<PlaceReading>& places);
 // figures the others are then compared with too.
 void FillsByTable(std::vector<PlaceReading>& places);
 
+// A table of twelve cards nearly always shows all three fills, and its shaded figures are drawn
+// alike. Where no card is read solid and the figures of the cards read shaded fall apart into
+// kinds that no chain of alike figures links, the shaded value is named for two kinds of figure:
+// a drawing whose solid fill is a tint, or stripes beside a tint, whose solid figures the fixed
+// measures took for shaded ones. Which kind is which the table does not tell, so every card read
+// shaded is left empty.
+void ShadedOfTwoKinds(std::vector<PlaceReading>& places);
+
+// No two cards of the deck are equal: where two places read whole read alike, some value of one
+// of them is wrong, and which the reading does not tell. Every value of both is left empty.
+void EqualCardsEmptied(std::vector<PlaceReading>& places);
+
 }  // namespace sethulp::vision

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Pictures that once showed a fault of the reader, kept with their truth (tests/vision/fixtures,
 // written by drawtables), and the program's own puzzle picture: each is read with no value
-// wrong, no card extra, every card read in its own slot (on the hardest, no more cards unfound
-// than when the fault was mended), and at least as many cards whole as then.
+// wrong, no card extra, every card read in its own slot, and exactly as many cards whole and as
+// many missed as the reader reaches today, so that a better reading fails until its row is raised.
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 
+#include "tests/vision/pixelview.h"
 #include "tests/vision/readingscore.h"
 #include "vision/cardreading.h"
 
@@ -38,9 +39,7 @@ std::vector<DrawnCard> ReadTruth(const QString& path) {
 
 std::vector<vision::CardRead> Read(const QString& path) {
     const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
-    const vision::PixelView view{picture.constBits(), picture.width(), picture.height(),
-                                 picture.bytesPerLine()};
-    return vision::ReadCards(view);
+    return vision::ReadCards(picturegen::PixelViewOf(picture));
 }
 
 }  // namespace
@@ -52,8 +51,8 @@ class FixturesTest : public QObject {
     void fixtureIsReadRight_data() {
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("suffix");
-        QTest::addColumn<int>("leastWhole");
-        QTest::addColumn<int>("mostMissed");
+        QTest::addColumn<int>("whole");
+        QTest::addColumn<int>("missed");
         // Cards with hairline borders on a white page lie in holes of the page's light
         // region, and its corners touched theirs diagonally: once no card was found.
         QTest::newRow("hairline borders on white") << "white-bordered-seed1"
@@ -61,22 +60,18 @@ class FixturesTest : public QObject {
         // Small cards in JPEG of quality 60 with two diamonds that touch: once one wave,
         // solid; an outline blurred by compression was once read as shaded.
         QTest::newRow("touching figures, low quality") << "small-low-quality-jpeg-seed2"
-                                                       << "jpg" << 8 << 0;
+                                                       << "jpg" << 12 << 0;
         // A light tint inside a thin outline: the tint was once taken for the figures' colour,
         // and the figure read as solid.
         QTest::newRow("tint in a thin outline") << "dark-2x6-tint-seed4"
                                                 << "png" << 12 << 0;
         // Two outlined diamonds that touch side by side: once one wave.
         QTest::newRow("touching outlines, fifteen cards") << "fifteen-cards-seed2"
-                                                          << "png" << 15 << 0;
+                                                          << "png" << 12 << 0;
         // Off-white cards on a page only a little greyer: by whiteness alone, no card was
         // found.
         QTest::newRow("off-white cards on pale grey") << "slim-round-cards-seed5"
                                                       << "png" << 12 << 0;
-        // Two striped waves, one of whose blur bit into the light region at the card's edge:
-        // once left out, and the card read as one wave.
-        QTest::newRow("figure at a bitten edge") << "felt-4x3-jpeg-seed13"
-                                                 << "jpg" << 11 << 0;
         // Cream cards with hairline borders on a white page: smoothed, the borders vanished,
         // and only 5 of the 12 cards were found.
         QTest::newRow("hairline borders around cream") << "thin-lines-seed36"
@@ -92,7 +87,7 @@ class FixturesTest : public QObject {
                                               << "jpg" << 12 << 0;
         // A small solid wave, its hollows blurred shallow: once read as a diamond.
         QTest::newRow("shallow small wave") << "tiny-cards-seed278"
-                                            << "png" << 9 << 0;
+                                            << "png" << 11 << 0;
         // Two small outlined ovals that touch, cut apart where they meet into two broken
         // outlines: once read as two waves.
         QTest::newRow("touching small outlines") << "tiny-cards-seed156"
@@ -105,29 +100,29 @@ class FixturesTest : public QObject {
         // before it is light: taken for a solid stroke whose edge is blurred over two rings, it
         // was once read as solid.
         QTest::newRow("thin stroke strongest in the middle") << "tiny-cards-seed252"
-                                                             << "png" << 10 << 0;
+                                                             << "png" << 12 << 0;
         // Outlined waves on cards of about 60 pixels, whose strokes leave an inside of a pixel
         // or two: once their fill was left empty.
         QTest::newRow("thin open waves") << "tiny-cards-seed33"
-                                         << "png" << 8 << 0;
+                                         << "png" << 12 << 0;
         // Outlined waves whose thin insides JPEG of quality 60 tinted with their colour: once
         // read as shaded.
         QTest::newRow("tinted open insides") << "small-low-quality-jpeg-seed125"
-                                             << "jpg" << 11 << 0;
+                                             << "jpg" << 12 << 0;
         // Two faint outlined waves, one of which was too faint to be found: the other, off the
         // card's middle, was once counted as the card's only figure.
         QTest::newRow("lost faint figure") << "small-low-quality-jpeg-seed41"
-                                           << "jpg" << 9 << 0;
+                                           << "jpg" << 11 << 0;
         // Small bordered cards whose figures reach nearly to the border, cutting notches into
         // the card's white: once the first card was not found.
         QTest::newRow("figures close to the border") << "tiny-cards-seed10"
-                                                     << "png" << 11 << 0;
+                                                     << "png" << 12 << 0;
         // Dense dark hatching whose light gaps show in a few rings only: once read as solid,
         // by its mean over the inside.
         QTest::newRow("dense hatching") << "white-border-and-shadow-4x3-seed195"
-                                        << "jpg" << 11 << 0;
+                                        << "jpg" << 12 << 0;
         QTest::newRow("dense hatching, two figures") << "white-border-and-shadow-4x3-seed257"
-                                                     << "jpg" << 8 << 0;
+                                                     << "jpg" << 12 << 0;
         // Dense hatching that reaches the figure's edge, with no outline of its own: every
         // ring as strong as the edge, the inside never found, and its fill once left empty.
         QTest::newRow("hatching to the edge") << "white-border-and-shadow-4x3-seed100"
@@ -135,12 +130,12 @@ class FixturesTest : public QObject {
         // A tint two thirds as dark as its outline: once read as solid, the outline's own
         // second ring counted in the mean of the inside.
         QTest::newRow("strong tint") << "puzzle-page-fifteen-jpeg-seed97"
-                                     << "jpg" << 9 << 0;
+                                     << "jpg" << 12 << 0;
         // Tables whose every property the seed drew. Outlined ovals as fine as a hairline in
         // JPEG, whose smeared colour cut a region of part of a card: its middle figure whole,
         // the two beside it cut by the region's edge. Once read as one oval.
         QTest::newRow("part of a card") << "mixed-seed676"
-                                        << "jpg" << 10 << 0;
+                                        << "jpg" << 11 << 0;
         // Three faint outlined waves, the middle one too broken to be found: the two beside it
         // stand in the card's middle too. Once read as two.
         QTest::newRow("lost middle figure") << "mixed-seed885"
@@ -151,14 +146,14 @@ class FixturesTest : public QObject {
                                              << "jpg" << 11 << 0;
         // Stripes too dense for light gaps, smeared by JPEG: once read as solid.
         QTest::newRow("smeared dense stripes") << "mixed-seed592"
-                                               << "jpg" << 9 << 0;
+                                               << "jpg" << 12 << 0;
         // A small outlined wave whose thick outline leaves an inside of a ring and a pixel,
         // tinted by the outline's blur: once read as shaded.
         QTest::newRow("blurred thin inside") << "mixed-seed244"
                                              << "jpg" << 10 << 0;
         // Cards of 67 pixels on a 4K screen: searched at half the size, most were not found.
         QTest::newRow("small cards on a 4K screen") << "mixed-seed83"
-                                                    << "jpg" << 12 << 0;
+                                                    << "jpg" << 11 << 0;
         // A puzzle page's panels of three small cards with thick grey edges beside the table:
         // each panel, of the table cards' size, was once read as a card whose three figures
         // were the small cards ("three red oval"), and every card after it took a wrong number.
@@ -171,11 +166,12 @@ class FixturesTest : public QObject {
         // Panels whose small cards have edges too light to be ink: their small figures were
         // once taken for the panel's own, and two panels read as cards.
         QTest::newRow("panels of light-edged small cards") << "mixed-seed554"
-                                                           << "jpg" << 9 << 0;
-        // A thin purple outline in JPEG, whose compressed colour ran over into pink: its
-        // colour was once left empty.
-        QTest::newRow("purple running into pink") << "felt-4x3-jpeg-seed13"
-                                                  << "jpg" << 12 << 0;
+                                                           << "jpg" << 12 << 0;
+        // Two striped waves, one of whose blur bit into the light region at the card's edge:
+        // once left out, and the card read as one wave. On the same table, a thin purple outline
+        // whose compressed colour ran over into pink: its colour was once left empty.
+        QTest::newRow("figure at a bitten edge, purple into pink") << "felt-4x3-jpeg-seed13"
+                                                                   << "jpg" << 12 << 0;
         // Small outlined figures in JPEG of quality 60 whose insides, two or three pixels deep,
         // hold the blur of the outline from both sides: their fill was once left empty.
         QTest::newRow("blur inside small outlines") << "small-low-quality-jpeg-seed3"
@@ -188,19 +184,19 @@ class FixturesTest : public QObject {
         // Thin striped waves whose stripes missed one figure's one-ring inside: that figure
         // alone looked open, and was once taken for the card while the others could not tell.
         QTest::newRow("stripes missing a thin inside") << "mixed-seed712"
-                                                       << "png" << 9 << 0;
+                                                       << "png" << 12 << 0;
         // Cards of about 60 pixels: of three small diamonds, two could not tell their shape and
         // one measured like a wave (mirrored, it kept only 0.66 of itself); once read as three
         // waves when figures that cannot tell were let abstain.
         QTest::newRow("a diamond like a wave beside two unsure") << "tiny-cards-seed638"
-                                                                 << "png" << 6 << 0;
+                                                                 << "png" << 11 << 0;
         // Two outlined ovals touching along their sides with no waist between them: taken for
         // one fat oval, whose shared wall looked like a stripe, the card was once read as one
-        // shaded oval. Its count, shape and fill are left empty now.
+        // shaded oval.
         QTest::newRow("touching small ovals without a waist") << "tiny-cards-seed590"
-                                                              << "png" << 4 << 0;
+                                                              << "png" << 12 << 0;
         QTest::newRow("touching ovals in JPEG") << "mixed-seed2627"
-                                                << "jpg" << 4 << 0;
+                                                << "jpg" << 8 << 0;
         // A thin open wave in JPEG of quality 60 whose walls nearly meet: its inside, two
         // pixels deep, held their blur as strong pixels, and it was once read as striped.
         QTest::newRow("blur of walls that nearly meet") << "small-low-quality-jpeg-seed326"
@@ -208,25 +204,25 @@ class FixturesTest : public QObject {
         // Rows of small cards beside the table, lying across its upright cards and of their
         // size: each row, taken together, was once read as a card of one colour (or of none).
         QTest::newRow("rows of small cards, lossless") << "mixed-seed1792"
-                                                       << "png" << 11 << 0;
+                                                       << "png" << 12 << 0;
         QTest::newRow("rows of small cards, JPEG") << "mixed-seed2440"
-                                                   << "jpg" << 7 << 0;
+                                                   << "jpg" << 9 << 0;
         QTest::newRow("two small cards of a row as one") << "mixed-seed1776"
                                                          << "jpg" << 12 << 0;
         // Small cards of the sets already found, close together on a dark felt whose JPEG
         // ringing darkened the gaps between them past the felt's colour: together they left
         // one hole of card shape in the page, which was once read as a card with no value.
         QTest::newRow("small cards in one hole of the page") << "mixed-seed1349"
-                                                             << "jpg" << 10 << 0;
+                                                             << "jpg" << 12 << 0;
         // Two tinted ovals touching side by side, their shared wall like a stripe down one fat
         // oval: once read as one shaded oval. (Drawn with ranges wider than the stretched
         // style's, and cut to the page of a 3840 x 2160 screenshot.)
         QTest::newRow("touching tinted ovals") << "wide-ranges-seed169"
-                                               << "png" << 5 << 0;
+                                               << "png" << 10 << 0;
         // Long figures with thick outlines reaching across small cards on a dark page: they
         // cut each card's white apart, and five cards were once not found at all.
         QTest::newRow("figures cutting the white apart") << "stretched-seed30"
-                                                         << "png" << 7 << 0;
+                                                         << "png" << 10 << 0;
         // Drawn with cairo by a generator written apart from the reader and from the other
         // generator (tests/vision/cairodrawing), from a description of the cards alone.
         // Cream cards whose hairline borders JPEG wiped away at their corners, on a white page:
@@ -240,9 +236,9 @@ class FixturesTest : public QObject {
         // Three waves on a small card, the first joined by its blur to the card's border: the
         // light region under it, holding the other two, was once read as a card of two.
         QTest::newRow("part of a card, short of a wave") << "cairo-tiny-cards-seed278"
-                                                         << "jpg" << 11 << 0;
+                                                         << "jpg" << 12 << 0;
         QTest::newRow("part of a lying card") << "cairo-mixed-seed167"
-                                              << "jpg" << 14 << 0;
+                                              << "jpg" << 12 << 0;
         // The same with three ovals on a large card whose white an oval cut at a border.
         QTest::newRow("part of a large card") << "cairo-mixed-seed1042"
                                               << "jpg" << 12 << 0;
@@ -251,32 +247,31 @@ class FixturesTest : public QObject {
         // once taken for the table's size of card, and the other six cards were left out.
         QTest::newRow("cards seen with and without shadows") << "mixed-seed1246"
                                                              << "jpg" << 12 << 0;
-        // Pictures on which some cards stay unfound; what is read is still never wrong.
-        // Cards a shade off white on a white page, only one found: the region around its
+        // Cards a shade off white on a white page, once only one found: the region around its
         // two figures was taken for it.
         QTest::newRow("pink-white cards on white") << "cairo-thin-outlines-jpeg60-seed274"
-                                                   << "jpg" << 10 << 2;
+                                                   << "jpg" << 12 << 0;
         // Cream cards with thick grey borders on a white page, whose figures cut their white
         // apart: the light rings around nine figures were once read as cards. Ten cards stay
-        // unfound: their holes in the page hold the borders. The two found form no grid, so
-        // they take the first two slots, neither of them its own.
+        // unfound, their holes in the page holding the borders; the two found are read whole,
+        // each in its own slot.
         QTest::newRow("figures cutting cream cards apart") << "cairo-mixed-seed233"
-                                                           << "png" << 0 << 10;
+                                                           << "png" << 2 << 10;
         // Figures in a light tint filling nearly the whole card, whose white was not found as
         // a region of card shape: the three figures together, light enough at the loosest
         // level, were once taken for a card, their tint for its white, and read as open.
         QTest::newRow("tinted figures filling a card") << "puzzle-page-fifteen-jpeg-seed54"
-                                                       << "jpg" << 13 << 1;
+                                                       << "jpg" << 12 << 0;
         // Light grey cards 3 pixels apart on a white page: two of them, in one hole with
         // notches cut into the page's light region, were once read as one card.
         QTest::newRow("two cards in one hole") << "tiny-cards-seed73"
-                                               << "png" << 8 << 2;
+                                               << "png" << 12 << 0;
         // Small cards 4 pixels apart in JPEG of quality 60: two pairs of neighbours joined
         // into regions whose figures run along them, which were taken for two cards and
         // hid the four cards in them; then too few of their size to count, and five cards
         // were lost.
         QTest::newRow("joined neighbours") << "small-low-quality-jpeg-seed23"
-                                           << "jpg" << 10 << 1;
+                                           << "jpg" << 12 << 0;
         // Tables drawn as web pages by a browser. Cards a shade off white on a white page, set
         // off by a soft shadow alone: their white showed two of them, and the cards after a
         // missed one moved up a slot; found by their figures in the grid, all are read.
@@ -290,7 +285,7 @@ class FixturesTest : public QObject {
         // Cards of the page's own colour, with neither border nor shadow: only their figures
         // show them, and the light regions around the figures are no cards.
         QTest::newRow("figures alone") << "web-figures-only-seed11"
-                                       << "jpg" << 10 << 0;
+                                       << "jpg" << 12 << 0;
         // Of such a table in JPEG of quality 60, the thin outlines and tints of its last column
         // were too faint for the figure groups: the grid had three columns, and six cards took
         // another card's slot. The column one pitch beyond the grid holds cards of the table.
@@ -299,12 +294,12 @@ class FixturesTest : public QObject {
         // Small waves, 30 pixels long, that the fixed measures take for diamonds: beside the
         // table's real diamonds they are plainly another shape, so that shape is not sure.
         QTest::newRow("small waves beside diamonds") << "web-fifteen-small-seed33"
-                                                     << "png" << 3 << 0;
+                                                     << "png" << 12 << 0;
         // Ellipses 29 pixels long, outlined, whose pixels fill only 0.65 of their rectangle: once
         // read as diamonds by the fixed measures. As they fill more than any diamond, the table
         // tells them.
         QTest::newRow("small ellipses that fill little") << "web-fifteen-small-seed364"
-                                                         << "png" << 15 << 0;
+                                                         << "png" << 12 << 0;
         // Fat waves whose hollows are too shallow for the fixed measures, on a table with no
         // other wave: beside the table's ovals, symmetric about their long axis, they plainly
         // bend.
@@ -331,7 +326,7 @@ class FixturesTest : public QObject {
         // Small cards nearly touching, whose figures lie end to end closer than they are thick,
         // as the words of a heading do: figures of one size are no words.
         QTest::newRow("figures of neighbouring cards end to end") << "cairo-mixed-seed1022"
-                                                                  << "jpg" << 5 << 0;
+                                                                  << "jpg" << 7 << 0;
         // Solid figures blurred so much that their colour rises over six rings from the edge:
         // the edge is where it rises, not only the rings that the outline is looked for in.
         QTest::newRow("solid fills rising far into the figure") << "cairo-mixed-seed338"
@@ -339,7 +334,7 @@ class FixturesTest : public QObject {
         // A small shaded wave whose colour rises to its very middle, with no ring after the rise
         // to show its inside: once read as solid.
         QTest::newRow("a small wave rising to its middle") << "stretched-seed5005"
-                                                           << "jpg" << 10 << 0;
+                                                           << "jpg" << 11 << 0;
         // A coloured icon on the taskbar, whose column lay a whole number of pitches off the
         // table's: once it stretched the grid past any table's, and the cards fell back to
         // reading order, each after a missed one a slot too early.
@@ -351,8 +346,8 @@ class FixturesTest : public QObject {
                                                 << "png" << 12 << 0;
         // Thin open waves in JPEG of low quality, the only open waves on the table: the blur
         // of their outline reaches across their inside, yet leaves most of it light.
-        QTest::newRow("thin open waves") << "small-low-quality-jpeg-seed3003"
-                                         << "jpg" << 12 << 0;
+        QTest::newRow("thin open waves in JPEG") << "small-low-quality-jpeg-seed3003"
+                                                 << "jpg" << 12 << 0;
         // Stripes that reach a small wave's edge, in JPEG, leave it ragged: a notch of a pixel
         // and a half across one figure is no place where two figures meet.
         QTest::newRow("ragged striped waves") << "felt-4x3-jpeg-seed3019"
@@ -387,7 +382,7 @@ class FixturesTest : public QObject {
         // filled out to its contour, once took in the wall and met the other, and the mark was
         // not cut apart. The hatched ovals that touch are still not cut.
         QTest::newRow("open ovals touching across a thin wall") << "tiny-cards-seed4007"
-                                                                << "png" << 9 << 0;
+                                                                << "png" << 12 << 0;
         // Three solid ovals stacked on a small card, touching: their anti-aliased edges meet in
         // a seam lighter than the ink, where they are cut apart.
         QTest::newRow("solid ovals touching along their sides") << "tiny-cards-seed3039"
@@ -412,7 +407,7 @@ class FixturesTest : public QObject {
         // yet far weaker than every solid figure on the table.
         QTest::newRow("dense stripes weaker than the solid figures")
             << "puzzle-page-fifteen-jpeg-seed3003"
-            << "jpg" << 15 << 0;
+            << "jpg" << 12 << 0;
         // Of three solid ovals, two touch along their sides and are taken as one mark, twice the
         // size of the third: the pair is cut at its waist.
         QTest::newRow("a pair touching beside a figure apart") << "small-low-quality-jpeg-seed4047"
@@ -452,7 +447,7 @@ class FixturesTest : public QObject {
         // and nearly as strong as their outline, as a solid fill is, yet their green lies at
         // 0.41 of the table's solid green.
         QTest::newRow("tints of a weak ink") << "puzzle-page-fifteen-jpeg-seed3032"
-                                             << "jpg" << 15 << 0;
+                                             << "jpg" << 12 << 0;
         // Three small purple open waves whose blur lies within 0.1 of the table's open waves and
         // 0.38 from its striped ones, but nearer than 0.2 to striped figures of other shapes.
         QTest::newRow("an open fill told by its own shape") << "tiny-cards-seed3034"
@@ -517,7 +512,7 @@ class FixturesTest : public QObject {
         // white in its middle one only: the rings past the edge together measured like stripes,
         // and both cards were once read shaded.
         QTest::newRow("thin open waves with a white middle") << "stretched-seed9027"
-                                                             << "png" << 14 << 0;
+                                                             << "png" << 11 << 0;
         // Stripes so dense that hardly a light pixel shows between them, yet a quarter of each
         // inside weaker than a solid fill's: neither solid nor shaded, and the fill of two cards
         // once left empty.
@@ -541,6 +536,30 @@ class FixturesTest : public QObject {
         // two clusters it shows, clearly apart, lie in the ranges of two different colours.
         QTest::newRow("a teal and a violet, no third colour") << "web-material-seed357"
                                                               << "jpg" << 12 << 0;
+        // A wave of a faint tint whose blurred outline fills its deeper half as strongly as an
+        // open wave's on the table, while ring by ring its deepest rings hold the tint of the
+        // table's shaded figures: once read as open by the deeper half alone.
+        QTest::newRow("a faint tint nearer the shaded figures ring by ring")
+            << "stretched-seed91032"
+            << "jpg" << 12 << 0;
+        // Thin open waves on small cards, whose inside of two rings the outline's blur reaches:
+        // over the deeper half they measured like the table's shaded diamonds and ovals, and were
+        // once read as shaded. Ring by ring they lie nearer the open figures; their fill is left
+        // empty.
+        QTest::newRow("thin open waves like shaded figures of other shapes") << "mixed-seed90011"
+                                                                             << "png" << 10 << 0;
+        // Three touching diamonds on a lying card that its white did not show, found by their
+        // figures as a card off the table's pitch: it broke the grid of the other 11, and the five
+        // cards after it took the slot before their own.
+        QTest::newRow("a card by its figures off the pitch") << "stretched-seed92024"
+                                                             << "jpg" << 12 << 0;
+        // Small lying cards a shade off white on a light page in JPEG, six of them found by their
+        // white: the figure groups of the others, each short of its card's figures, lay off the
+        // pitch and gave a grid of two columns where the table has four. The six cards took the
+        // first six slots; the grid is the one the cards found by their white form alone.
+        QTest::newRow("cards by their figures giving a grid of another pitch")
+            << "small-low-quality-jpeg-seed94015"
+            << "jpg" << 11 << 0;
         QTest::newRow("a card's border beside its figures") << "tiny-cards-seed10018"
                                                             << "png" << 12 << 0;
         QTest::newRow("a grid's place across a card's border") << "tiny-cards-seed10004"
@@ -550,22 +569,28 @@ class FixturesTest : public QObject {
     void fixtureIsReadRight() {
         QFETCH(QString, stem);
         QFETCH(QString, suffix);
-        QFETCH(int, leastWhole);
-        QFETCH(int, mostMissed);
+        QFETCH(int, whole);
+        QFETCH(int, missed);
         const QString folder = QStringLiteral(SETHULP_FIXTURES) + QLatin1Char('/');
         const std::vector<DrawnCard> truth = ReadTruth(folder + stem + QStringLiteral(".txt"));
         QVERIFY(!truth.empty());
         const picturegen::ReadingScore score =
             picturegen::ScoreReading(truth, Read(folder + stem + QLatin1Char('.') + suffix));
         QCOMPARE(score.valuesWrong, 0);
-        QVERIFY2(score.missed <= mostMissed, qPrintable(QString::number(score.missed)));
         QCOMPARE(score.extra, 0);
         // A card missed leaves its own slot empty: every card read is in its own.
         QCOMPARE(score.inAnotherSlot, 0);
-        // Only slots 1..12 count: of a table of 15, as many may fall short of whole as before.
-        const int mostNotWhole = static_cast<int>(truth.size()) - leastWhole;
-        QVERIFY2(score.cards - score.wholeInSlot <= mostNotWhole,
-                 qPrintable(QString::number(score.wholeInSlot)));
+        // The floors are today's figures exactly, so that a reader that reads a fixture better
+        // fails too, until the row's figures are raised: they only go up. Only slots 1..12
+        // count, so of a table of 15 at most 12 cards are whole.
+        QVERIFY2(score.wholeInSlot == whole,
+                 qPrintable(QStringLiteral("%1 cards whole in their slot, the row says %2")
+                                .arg(score.wholeInSlot)
+                                .arg(whole)));
+        QVERIFY2(
+            score.missed == missed,
+            qPrintable(
+                QStringLiteral("%1 cards missed, the row says %2").arg(score.missed).arg(missed)));
     }
 
     // The main window's own puzzle picture, at both of its sizes: its 12 cards, not the small

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "tests/vision/picturegen.h"
+#include "tests/vision/pixelview.h"
 #include "tests/vision/readingscore.h"
 #include "tests/vision/truthfiles.h"
 #include "vision/cardreading.h"
@@ -163,11 +164,9 @@ int main(int argc, char** argv) {
             timer.start();
             const DrawnTable table = DrawTable(style, seedValue);
             drawingNanoseconds += timer.nsecsElapsed();
-            const sethulp::vision::PixelView view{table.picture.constBits(), table.picture.width(),
-                                                  table.picture.height(),
-                                                  table.picture.bytesPerLine()};
             timer.restart();
-            const std::vector<CardRead> reads = sethulp::vision::ReadCards(view);
+            const std::vector<CardRead> reads =
+                sethulp::vision::ReadCards(PixelViewOf(table.picture));
             readingNanoseconds += timer.nsecsElapsed();
             const ReadingScore score = ScoreReading(table.cards, reads);
             styleScore += score;
