@@ -151,6 +151,13 @@ void TForm1::CreatePasteActions() {
     connect(cardTableMenu_, &QMenu::aboutToShow, this, [this] {
         pasteItem_->setEnabled(MayHoldPicture(QGuiApplication::clipboard()->mimeData()));
     });
+    // The screen is read from the window's key or the menu, never by itself. Ctrl+Shift+V: a
+    // second way of bringing the cards in beside Ctrl+V, which no control of the window takes.
+    screenItem_ = cardTableMenu_->addAction(QStringLiteral("Kaarten van het scherm lezen"));
+    screenItem_->setObjectName(QStringLiteral("Scherm1"));
+    screenItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    addAction(screenItem_);
+    connect(screenItem_, &QAction::triggered, this, &TForm1::ReadScreens);
     connect(ui_->StringGrid2, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         cardTableMenu_->popup(ui_->StringGrid2->viewport()->mapToGlobal(at));
     });
@@ -244,17 +251,34 @@ void TForm1::ReadPicture(const QMimeData* data, PictureOrigin origin) {
         return;
     }
     const QImage pixels = ReaderPixels(picture.image);
-    const CardReading reading = cardReader_(ViewOf(pixels));
+    EnterReading(cardReader_(ViewOf(pixels)), pixels, origin);
+}
+
+void TForm1::ReadScreens() {
+    screenLook_->Look([this](const CapturedScreens& captured) { EnterScreens(captured); });
+}
+
+void TForm1::EnterScreens(const CapturedScreens& captured) {
+    if (captured.problem != CaptureProblem::kNone) {
+        TellAboutPicture(CaptureProblemMessage(captured.problem));
+        return;
+    }
+    LargestTable largest = ReadLargestTable(captured.screens, cardReader_);
+    EnterReading(largest.reading, largest.pixels, PictureOrigin::kScreen, largest.tables);
+}
+
+void TForm1::EnterReading(const CardReading& reading, const QImage& pixels, PictureOrigin origin,
+                          int tables) {
     if (reading.outcome != CardReading::Outcome::kRead) {
         TellAboutPicture(ReaderProblemMessage(reading.outcome));
     } else if (reading.cards.empty()) {
-        TellAboutPicture(ReadingMessage(0, 0));
+        TellAboutPicture(NoCardsMessage(origin));
     } else {
-        EnterCards(reading, pixels);
+        EnterCards(reading, pixels, tables);
     }
 }
 
-void TForm1::EnterCards(const CardReading& reading, const QImage& picture) {
+void TForm1::EnterCards(const CardReading& reading, const QImage& picture, int tables) {
     const TextGrid::RepaintBatch batch(*ui_->StringGrid2);
     Button146Click();
     StringGrid2Click();
@@ -283,7 +307,8 @@ void TForm1::EnterCards(const CardReading& reading, const QImage& picture) {
     if (static_cast<int>(notRead.size()) < count) {
         ShowTablePicture(picture, places);
     }
-    TellAboutPicture(ReadingMessage(reading.cardsSeen, whole, notRead));
+    TellAboutPicture(
+        LargestTableMessage(tables, ReadingMessage(reading.cardsSeen, whole, notRead)));
 }
 
 void TForm1::ShowExamplePicture() {
