@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """What the checks over AT-SPI share: the running program found on the accessibility bus, its
-controls, and the numbers on the lines of a picture's truth file."""
+controls, the numbers on the lines of a picture's truth file, and the card table read against
+that truth."""
 import re
 import sys
 import time
@@ -38,3 +39,34 @@ def truth_numbers(truth_file, pattern):
             if found:
                 cards.append(tuple(int(number) for number in found.groups()))
     return cards
+
+
+VALUE_TEXTS = [["één", "twee", "drie"], ["rood", "groen", "blauw"], ["ovaal", "ruit", "golf"],
+               ["open", "half", "vol"]]
+
+
+def card_table_failures(card_table, truth):
+    """Where the card table differs from the truth, the values (index per attribute) of each card:
+    every row numbered, every value shown the true one, a value left empty allowed. Returns the
+    failures and the number of values shown."""
+    failures = []
+    grid = card_table.queryTable()
+    shown = 0
+    for card in range(1, 13):
+        number = grid.getAccessibleAt(card, 0).name
+        if number != str(card):
+            failures.append(f"row {card} is numbered {number!r}")
+        for attribute in range(4):
+            text = grid.getAccessibleAt(card, attribute + 1).name
+            expected = VALUE_TEXTS[attribute][truth[card - 1][attribute]]
+            if text not in ("", expected):
+                failures.append(f"card {card}, attribute {attribute + 1}: {text!r}, truly {expected!r}")
+            shown += 1 if text else 0
+    return failures, shown
+
+
+def table_cells(table):
+    """Every cell of a table, row by row."""
+    grid = table.queryTable()
+    return [[grid.getAccessibleAt(row, column).name for column in range(grid.nColumns)]
+            for row in range(grid.nRows)]

@@ -3,12 +3,13 @@
 # Starts the real program on a virtual X display with an accessibility bus of its own, as a
 # desktop with a screen reader runs it, and reads it over AT-SPI (screenreader_check.py, or
 # another check given with its arguments).
+# The display's screen is 1920 x 1200, or of the size that SETHULP_SCREENS names.
 # Usage: check_screen_reader.sh PROGRAM [CHECK.py [ARGUMENT...]]
 set -eu
 program=$1
 check=${2:-$(dirname "$0")/screenreader_check.py}
 shift $(($# < 2 ? $# : 2))
-source "$(dirname "$0")/../../scripts/virtual-display.sh" 1920x1200
+source "$(dirname "$0")/../../scripts/virtual-display.sh" ${SETHULP_SCREENS:-1920x1200}
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # Qt exposes its accessibility tree when a screen reader is on; this says it is.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
