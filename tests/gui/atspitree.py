@@ -3,10 +3,12 @@
 controls, the numbers on the lines of a picture's truth file, and the card table read against
 that truth."""
 import re
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def find_application(name):
@@ -70,3 +72,46 @@ def table_cells(table):
     grid = table.queryTable()
     return [[grid.getAccessibleAt(row, column).name for column in range(grid.nColumns)]
             for row in range(grid.nRows)]
+
+
+def events_for(seconds):
+    """Lets the events of the accessibility bus arrive for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
+
+
+def visible_window(name):
+    """The X window of that name once it is shown. xdotool stops with BadWindow when a window
+    vanishes while it walks the tree: that search counts as one that found nothing."""
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                               capture_output=True, text=True, timeout=20).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    sys.exit(f"no window {name} shown")
+
+
+def keys_in_program(keys, message):
+    """Presses keys in the program's main window, titled "Set", and returns the message line's
+    text once it has changed, or as it is after 20 seconds."""
+    before = message.name
+    window = visible_window("^Set$")
+    # The keys go where the X focus is: the window takes it first.
+    for _ in range(50):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False, timeout=10)
+        focused = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                                 timeout=10).stdout.strip()
+        if focused == window:
+            break
+        time.sleep(0.1)
+    subprocess.run(["xdotool", "key", keys], check=True, timeout=10)
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline and message.name == before:
+        time.sleep(0.1)
+    return message.name

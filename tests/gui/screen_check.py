@@ -12,9 +12,9 @@ import subprocess
 import sys
 import time
 
-from gi.repository import GLib
 
-from atspitree import card_table_failures, descendants, find_application, table_cells, truth_numbers
+from atspitree import (card_table_failures, descendants, events_for, find_application,
+                       keys_in_program, table_cells, truth_numbers, visible_window)
 
 picture, truth_file, x, y = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
 truth = truth_numbers(truth_file, r"values (\d) (\d) (\d) (\d)")
@@ -26,45 +26,11 @@ deal = next(c for c in controls if c.getRoleName() == "push button" and c.name =
 failures = []
 
 
-def visible_window(name):
-    """The X window of that name once it is shown. xdotool stops with BadWindow when a window
-    vanishes while it walks the tree, as the window manager's frames do: that search counts as one
-    that found nothing."""
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                               capture_output=True, text=True, timeout=20).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.1)
-    sys.exit(f"no window {name} shown")
-
-
-def program_window():
-    return visible_window("^Set$")
-
-
-def events_for(seconds):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.05)
-
-
 def read_the_screen():
-    """Ctrl+Shift+V in the program's window; returns the message line's new text."""
-    before = message.name
-    window = program_window()
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False, timeout=10)
-    subprocess.run(["xdotool", "key", "--window", window, "ctrl+shift+v"], check=True, timeout=10)
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline and message.name == before:
-        time.sleep(0.1)
+    said = keys_in_program("ctrl+shift+v", message)
     # Back on the screen.
-    program_window()
-    return message.name
+    visible_window("^Set$")
+    return said
 
 
 deal.queryAction().doAction(0)
