@@ -16,6 +16,7 @@
 #include "forms/helpwindow.h"
 #include "forms/puzzleaddress.h"
 #include "forms/textcodec.h"
+#include "forms/windowaccessible.h"
 #include "forms/windowplacement.h"
 #include "logic/checkedslot.h"
 #include "logic/setsearch.h"
@@ -142,7 +143,10 @@ void TForm1::CreatePasteActions() {
     addAction(pasteKeys);
     connect(pasteKeys, &QAction::triggered, this, &TForm1::PastePicture);
 
-    cardTableMenu_ = new QMenu(ui_->StringGrid2);
+    // The window's own, so that screen readers find it among the window's children while it is
+    // open (forms/windowaccessible.h).
+    InstallWindowAccessibility();
+    cardTableMenu_ = new QMenu(this);
     cardTableMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     pasteItem_ = cardTableMenu_->addAction(QStringLiteral("Afbeelding met kaarten plakken"));
     pasteItem_->setObjectName(QStringLiteral("Plakken1"));

@@ -97,10 +97,10 @@ def visible_window(name):
     sys.exit(f"no window {name} shown")
 
 
-def keys_in_program(keys, message):
+def keys_in_program(keys, message=None):
     """Presses keys in the program's main window, titled "Set", and returns the message line's
-    text once it has changed, or as it is after 20 seconds."""
-    before = message.name
+    text once it has changed, or as it is after 20 seconds; without the message line, at once."""
+    before = message.name if message else None
     window = visible_window("^Set$")
     # The keys go where the X focus is: the window takes it first.
     for _ in range(50):
@@ -111,6 +111,8 @@ def keys_in_program(keys, message):
             break
         time.sleep(0.1)
     subprocess.run(["xdotool", "key", keys], check=True, timeout=10)
+    if message is None:
+        return None
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline and message.name == before:
         time.sleep(0.1)

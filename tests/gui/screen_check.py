@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
-"""Reads the screen with the running program as a user does, with Ctrl+Shift+V in its main window,
-and reads the card table over AT-SPI. First with nothing on the screen but the program itself,
+"""Reads the screen with the running program as a user does, from the keyboard alone, and reads
+the card table over AT-SPI. First, from the card table's context menu, which a screen reader
+must find in the window while it is open, with nothing on the screen but the program itself,
 whose picture box shows the example puzzle: the message line must say that no cards were found,
-and the dealt table must stay. Then with a picture of a table shown by a second program (ImageMagick's
-display) at X, Y on the desktop: every value shown must be that picture's true one, and the
-message line must say that twelve cards were read. Each time the program's window must be back on
+and the dealt table must stay. Then, with Ctrl+Shift+V, with a picture of a table shown by a
+second program (ImageMagick's display) at X, Y on the desktop: every value shown must be that
+picture's true one, and the message line must say that twelve cards were read. Each time the program's window must be back on
 the screen. (Whether it gets the focus back is up to the window system: without a window manager
 X gives it by timestamps, and the window tests check the focus the window keeps.)
 Usage: screen_check.py PICTURE.png TRUTH.txt X Y"""
@@ -33,10 +34,30 @@ def read_the_screen():
     return said
 
 
+def open_menus():
+    frame = application[0]
+    return [c for c in frame if c is not None and c.getRoleName() == "popup menu"]
+
+
 deal.queryAction().doAction(0)
 events_for(0.5)
 dealt = table_cells(card_table)
-said = read_the_screen()
+# By the keyboard alone, from the card table's context menu: the Menu key opens it, and while it
+# is open a screen reader finds it and its items in the window, the screen's item with its key.
+keys_in_program("Menu")
+events_for(0.5)
+menus = open_menus()
+items = [(item.name, item.queryAction().getKeyBinding(0)) for menu in menus for item in menu]
+if [name for name, _ in items] != ["Afbeelding met kaarten plakken", "Kaarten van het scherm lezen"]:
+    failures.append(f"the open context menu reads {items} in the window's children")
+elif items[1][1] != "Ctrl+Shift+V":
+    failures.append(f"the screen's menu item names its key as {items[1][1]!r}")
+# The paste item is off with nothing on the clipboard: Up goes round to the screen's item.
+subprocess.run(["xdotool", "key", "Up"], check=True, timeout=10)
+said = keys_in_program("Return", message)
+visible_window("^Set$")
+if open_menus():
+    failures.append("the closed context menu is still in the window's children")
 if said != "Geen kaarten gevonden op het scherm":
     failures.append(f"with only the program on the screen the message line reads {said!r}")
 if table_cells(card_table) != dealt:
