@@ -56,15 +56,15 @@ std::string NoCardsMessage(PictureOrigin origin) {
                                             : "Geen kaarten gevonden in de afbeelding";
 }
 
-std::string LargestTableMessage(int tables, const std::string& reading) {
-    if (tables <= 1 || reading.empty()) {
-        return reading;
+std::string LargestTableMessage(int tables, int cardsSeen, int cardsWhole) {
+    const std::string note = "De grootste van " + std::to_string(tables) + " tafels: ";
+    if (cardsSeen != kTableCardCount) {
+        return note + std::to_string(cardsSeen) + " kaarten gevonden, " +
+               std::to_string(cardsWhole) + " helemaal gelezen";
     }
-    std::string rest = reading;
-    if (rest[0] >= 'A' && rest[0] <= 'Z') {
-        rest[0] = static_cast<char>(rest[0] - 'A' + 'a');
-    }
-    return "De grootste van " + std::to_string(tables) + " tafels: " + rest;
+    return cardsWhole == kTableCardCount
+               ? note + "alle 12 kaarten gelezen"
+               : note + std::to_string(cardsWhole) + " van de 12 kaarten helemaal gelezen";
 }
 
 namespace {

@@ -25,9 +25,10 @@ std::string NoCardsMessage(PictureOrigin origin);
 // them where naming them all would not fit on the line.
 std::string ReadingMessage(int cardsSeen, int cardsWhole, std::span<const int> placesNotRead = {});
 
-// `reading`, the message of the largest of `tables` tables read (on several screens), with that
-// said before it; `reading` itself for one table.
-std::string LargestTableMessage(int tables, const std::string& reading);
+// The reading of the largest of `tables` tables (on several screens), with that said first;
+// shorter than ReadingMessage, so that the two fit on the line together (the picture box shows
+// which places were not read).
+std::string LargestTableMessage(int tables, int cardsSeen, int cardsWhole);
 
 // "kaart 7", "kaart 3 en 7", "kaart 2, 7 en 11".
 std::string CardList(std::span<const int> cards);

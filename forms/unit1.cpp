@@ -267,7 +267,7 @@ void TForm1::EnterScreens(const CapturedScreens& captured) {
         TellAboutPicture(CaptureProblemMessage(captured.problem));
         return;
     }
-    LargestTable largest = ReadLargestTable(captured.screens, cardReader_);
+    const LargestTable largest = ReadLargestTable(captured.screens, cardReader_);
     EnterReading(largest.reading, largest.pixels, PictureOrigin::kScreen, largest.tables);
 }
 
@@ -311,8 +311,8 @@ void TForm1::EnterCards(const CardReading& reading, const QImage& picture, int t
     if (static_cast<int>(notRead.size()) < count) {
         ShowTablePicture(picture, places);
     }
-    TellAboutPicture(
-        LargestTableMessage(tables, ReadingMessage(reading.cardsSeen, whole, notRead)));
+    TellAboutPicture(tables > 1 ? LargestTableMessage(tables, reading.cardsSeen, whole)
+                                : ReadingMessage(reading.cardsSeen, whole, notRead));
 }
 
 void TForm1::ShowExamplePicture() {

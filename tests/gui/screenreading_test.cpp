@@ -80,6 +80,8 @@ class ScreenReadingTest : public QObject {
     void ReadTheScreen(QWidget* at = nullptr);
     // A dealt, checked table with a value chosen by hand: a state that any change shows.
     void FillTheTable(TForm1& window);
+    // The message line shows all of `message` within the window's controls.
+    void CheckFits(const QString& message);
 
     std::unique_ptr<ProgramWindows> windows_;
     std::map<int, CardReading> readings_;
@@ -131,6 +133,14 @@ void ScreenReadingTest::FillTheTable(TForm1& window) {
     QTest::mouseClick(&ButtonNamed(window, "Button17"), Qt::LeftButton);
 }
 
+void ScreenReadingTest::CheckFits(const QString& message) {
+    auto* label = Form1().findChild<QLabel*>("Label4");
+    QCOMPARE(label->text(), message);
+    QVERIFY2(label->x() + label->fontMetrics().horizontalAdvance(message) <=
+                 label->parentWidget()->width(),
+             qPrintable(message));
+}
+
 // The same cards on the screen and in a pasted picture of the same pixels give the same window:
 // tables, marks, message, what a screen reader hears, and the picture box.
 void ScreenReadingTest::screenIsReadAsAPasteIs() {
@@ -162,9 +172,10 @@ void ScreenReadingTest::screenIsReadAsAPasteIs() {
 }
 
 void ScreenReadingTest::largestTableIsRead_data() {
-    QTest::addColumn<QList<int>>("widths");      // the screens, by width
-    QTest::addColumn<QList<int>>("cardWidths");  // of each screen's cards; 0: none
-    QTest::addColumn<int>("read");               // the screen whose cards are entered
+    QTest::addColumn<QList<int>>("widths");  // the screens, by width
+    // Of each screen's cards; 0: none; negative: a table of fifteen, three places not read.
+    QTest::addColumn<QList<int>>("cardWidths");
+    QTest::addColumn<int>("read");  // the screen whose cards are entered
     QTest::addColumn<QString>("message");
     QTest::addRow("two screens, the larger table first")
         << QList<int>{1920, 3840} << QList<int>{120, 90} << 0
@@ -178,6 +189,10 @@ void ScreenReadingTest::largestTableIsRead_data() {
     QTest::addRow("three screens, cards on two")
         << QList<int>{1280, 1920, 2560} << QList<int>{0, 60, 70} << 2
         << "De grootste van 2 tafels: alle 12 kaarten gelezen";
+    // Shorter than a paste's message, so that it fits after the note.
+    QTest::addRow("the largest with places not read, of fifteen seen")
+        << QList<int>{1920, 3840} << QList<int>{-130, 90} << 0
+        << "De grootste van 2 tafels: 15 kaarten gevonden, 6 helemaal gelezen";
     QTest::addRow("cards on one of two screens")
         << QList<int>{1920, 2560} << QList<int>{0, 100} << 1 << "Alle 12 kaarten gelezen";
 }
@@ -188,6 +203,8 @@ void ScreenReadingTest::largestTableIsRead() {
     QFETCH(int, read);
     QFETCH(QString, message);
     // Each table has other cards, so that the table entered shows which was read.
+    const QString fifteen =
+        "1r?o 2grh 3bg? 1goh 2bro 3rg? 1bov 2rrv 3gro ???? ???? ???? 2rrr 3ggg 1bbb";
     const QStringList tables = {kTwelve,
                                 "2roo 3grh 1bgv 2goh 3bro 1rgh 2bov 3rrv 1gro 2rgo 3gov 1brh",
                                 "3roo 1grh 2bgv 3goh 1bro 2rgh 3bov 1rrv 2gro 3rgo 1gov 2brh"};
@@ -196,6 +213,8 @@ void ScreenReadingTest::largestTableIsRead() {
         screens.push_back(Screen(widths[k], widths[k] * 9 / 16));
         if (cardWidths[k] > 0) {
             Read(widths[k], CardsAt(tables[k], 40, 40, cardWidths[k]));
+        } else if (cardWidths[k] < 0) {
+            Read(widths[k], CardsAt(fifteen, 40, 40, -cardWidths[k]), 15);
         }
     }
     CaptureScreens(screens);
@@ -212,6 +231,7 @@ void ScreenReadingTest::largestTableIsRead() {
     QCOMPARE(PictureBoxImage(Form1()), PictureBoxImage(byHand->form1));
     QCOMPARE(MessageText(Form1()), message);
     QCOMPARE(Form1().findChild<Announcer*>()->Text(), message);
+    CheckFits(message);
     // Every screen was read, each once.
     QCOMPARE(readerSaw_.size(), widths.size());
 }
@@ -255,9 +275,7 @@ void ScreenReadingTest::nothingReadChangesNothing() {
     QCOMPARE(PictureBoxImage(Form1()), pictureBefore);
     QCOMPARE(MessageText(Form1()), message);
     QCOMPARE(Form1().findChild<Announcer*>()->Text(), message);
-    QVERIFY2(Form1().findChild<QLabel*>("Label4")->geometry().right() <
-                 Form1().findChild<QLabel*>("Label4")->parentWidget()->width(),
-             qPrintable(message));
+    CheckFits(message);
 }
 
 void ScreenReadingTest::programWindowsAreNeverOnTheScreens_data() {
