@@ -8,7 +8,9 @@ second program (ImageMagick's display) at X, Y on the desktop: every value shown
 picture's true one, and the message line must say that twelve cards were read. Each time the program's window must be back on
 the screen. (Whether it gets the focus back is up to the window system: without a window manager
 X gives it by timestamps, and the window tests check the focus the window keeps.)
-Usage: screen_check.py PICTURE.png TRUTH.txt X Y"""
+With SMALLER, a second table shown at 70 % at SX, SY, the message line must say that the larger
+of two tables was read, and the card table must show PICTURE's.
+Usage: screen_check.py PICTURE.png TRUTH.txt X Y [SMALLER.png SX SY]"""
 import subprocess
 import sys
 import time
@@ -18,6 +20,7 @@ from atspitree import (card_table_failures, descendants, events_for, find_applic
                        keys_in_program, table_cells, truth_numbers, visible_window)
 
 picture, truth_file, x, y = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+smaller = sys.argv[5:8]
 truth = truth_numbers(truth_file, r"values (\d) (\d) (\d) (\d)")
 application = find_application("sethulp")
 controls = list(descendants(application))
@@ -63,18 +66,28 @@ if said != "Geen kaarten gevonden op het scherm":
 if table_cells(card_table) != dealt:
     failures.append("with only the program on the screen the card table changed")
 
-shown_picture = subprocess.Popen(["display", "-geometry", f"+{x}+{y}", "-title", "kaarten", picture])
+pictures = [subprocess.Popen(["display", "-geometry", f"+{x}+{y}", "-title", "kaarten", picture])]
+if smaller:
+    pictures.append(subprocess.Popen(["display", "-resize", "70%", "-geometry",
+                                      f"+{smaller[1]}+{smaller[2]}", "-title", "kleiner",
+                                      smaller[0]]))
 try:
     visible_window("^kaarten$")
+    if smaller:
+        visible_window("^kleiner$")
     # It paints once it is mapped.
     time.sleep(1)
     said = read_the_screen()
     more, shown = card_table_failures(card_table, truth)
     failures += more
-    if not (said == "Alle 12 kaarten gelezen" or " van de 12 kaarten helemaal gelezen" in said):
+    note = "De grootste van 2 tafels: " if smaller else ""
+    all_read = note + ("alle" if smaller else "Alle") + " 12 kaarten gelezen"
+    if not (said == all_read
+            or (said.startswith(note) and " van de 12 kaarten helemaal gelezen" in said)):
         failures.append(f"with the picture at {x}, {y} the message line reads {said!r}")
 finally:
-    shown_picture.kill()
+    for shown_picture in pictures:
+        shown_picture.kill()
 
 if failures:
     print("\n".join(failures))
