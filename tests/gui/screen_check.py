@@ -6,14 +6,15 @@ whose picture box shows the example puzzle: the message line must say that no ca
 and the dealt table must stay. Then, with Ctrl+Shift+V, with a picture of a table shown by a
 second program (ImageMagick's display) at X, Y on the desktop: every value shown must be that
 picture's true one, and the message line must say that twelve cards were read. Each time the program's window must be back on
-the screen. (Whether it gets the focus back is up to the window system: without a window manager
-X gives it by timestamps, and the window tests check the focus the window keeps.)
+the screen, in front under the window manager, with the focus in the card table.
 With SMALLER, a second table shown at 70 % at SX, SY, the message line must say that the larger
 of two tables was read, and the card table must show PICTURE's.
 Usage: screen_check.py PICTURE.png TRUTH.txt X Y [SMALLER.png SX SY]"""
 import subprocess
 import sys
 import time
+
+import pyatspi
 
 
 from atspitree import (card_table_failures, descendants, events_for, find_application,
@@ -30,11 +31,29 @@ deal = next(c for c in controls if c.getRoleName() == "push button" and c.name =
 failures = []
 
 
+def back_in_front(after):
+    """The program's window is back on the screen, with the X focus and the card table focused."""
+    window = visible_window("^Set$")
+    deadline = time.monotonic() + 5
+    focused = None
+    while time.monotonic() < deadline:
+        events_for(0.2)
+        focused = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                                 timeout=10).stdout.strip()
+        if focused == window and card_table.getState().contains(pyatspi.STATE_FOCUSED):
+            return
+    failures.append(f"after {after!r} the focus is not back in the card table (X focus {focused})")
+
+
 def read_the_screen():
     said = keys_in_program("ctrl+shift+v", message)
-    # Back on the screen.
-    visible_window("^Set$")
+    back_in_front(said)
     return said
+
+
+# A window manager, as on a desktop: it decides whether the window may take the focus back.
+window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+time.sleep(1)
 
 
 def open_menus():
@@ -58,7 +77,7 @@ elif items[1][1] != "Ctrl+Shift+V":
 # The paste item is off with nothing on the clipboard: Up goes round to the screen's item.
 subprocess.run(["xdotool", "key", "Up"], check=True, timeout=10)
 said = keys_in_program("Return", message)
-visible_window("^Set$")
+back_in_front(said)
 if open_menus():
     failures.append("the closed context menu is still in the window's children")
 if said != "Geen kaarten gevonden op het scherm":
@@ -88,6 +107,7 @@ try:
 finally:
     for shown_picture in pictures:
         shown_picture.kill()
+    window_manager.kill()
 
 if failures:
     print("\n".join(failures))
