@@ -29,8 +29,6 @@ class ScreenLook final : public QObject {
 
     void SetCapturer(ScreenCapturer capturer, std::chrono::milliseconds longest = kLongestLook);
 
-    bool Busy() const { return busy_; }
-
     // Hides the program's shown windows, captures the screens, brings the windows back, and
     // then hands `seen` what was captured; kFailed when the capture did not answer in time. A
     // second look while one runs is ignored.
