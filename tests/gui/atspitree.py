@@ -21,6 +21,22 @@ def find_application(name):
     sys.exit(f"no application {name} on the accessibility bus")
 
 
+class MainWindow:
+    """The running program's main window as a screen reader finds it: the application, its
+    controls, the card table, the message line and the deal's button."""
+
+    def __init__(self):
+        self.application = find_application("sethulp")
+        self.controls = list(descendants(self.application))
+        self.card_table = self.one("table", "kaarten op tafel")
+        self.message = next(c for c in self.controls
+                            if c.getRoleName() == "label" and c.description == "melding")
+        self.deal = self.one("push button", "met deze knop")
+
+    def one(self, role, name):
+        return next(c for c in self.controls if c.getRoleName() == role and c.name == name)
+
+
 def descendants(node):
     """Every control below `node`; a table's cells are read through the table."""
     for child in node:

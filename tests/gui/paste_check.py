@@ -8,15 +8,13 @@ import subprocess
 import sys
 import time
 
-from atspitree import card_table_failures, descendants, find_application, truth_numbers
+from atspitree import MainWindow, card_table_failures, truth_numbers
 
 
 picture, truth_file = sys.argv[1], sys.argv[2]
 truth = truth_numbers(truth_file, r"values (\d) (\d) (\d) (\d)")
-application = find_application("sethulp")
-controls = list(descendants(application))
-card_table = next(c for c in controls if c.getRoleName() == "table" and c.name == "kaarten op tafel")
-message = next(c for c in controls if c.getRoleName() == "label" and c.description == "melding")
+program = MainWindow()
+card_table, message = program.card_table, program.message
 
 # xclip serves the clipboard from the background until another program takes it.
 with open(picture, "rb") as data:

@@ -9,16 +9,14 @@ import os
 import subprocess
 import sys
 
-from atspitree import (card_table_failures, descendants, events_for, find_application,
-                       keys_in_program, table_cells, truth_numbers)
+from atspitree import (MainWindow, card_table_failures, events_for, keys_in_program, table_cells,
+                       truth_numbers)
 
 picture, truth_file = sys.argv[1], sys.argv[2]
 truth = truth_numbers(truth_file, r"values (\d) (\d) (\d) (\d)")
-application = find_application("sethulp")
-controls = list(descendants(application))
-card_table = next(c for c in controls if c.getRoleName() == "table" and c.name == "kaarten op tafel")
-message = next(c for c in controls if c.getRoleName() == "label" and c.description == "melding")
-deal = next(c for c in controls if c.getRoleName() == "push button" and c.name == "met deze knop")
+program = MainWindow()
+card_table, message = program.card_table, program.message
+deal = program.deal
 failures = []
 
 deal.queryAction().doAction(0)

@@ -17,17 +17,15 @@ import time
 import pyatspi
 
 
-from atspitree import (card_table_failures, descendants, events_for, find_application,
-                       keys_in_program, table_cells, truth_numbers, visible_window)
+from atspitree import (MainWindow, card_table_failures, events_for, keys_in_program, table_cells,
+                       truth_numbers, visible_window)
 
 picture, truth_file, x, y = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
 smaller = sys.argv[5:8]
 truth = truth_numbers(truth_file, r"values (\d) (\d) (\d) (\d)")
-application = find_application("sethulp")
-controls = list(descendants(application))
-card_table = next(c for c in controls if c.getRoleName() == "table" and c.name == "kaarten op tafel")
-message = next(c for c in controls if c.getRoleName() == "label" and c.description == "melding")
-deal = next(c for c in controls if c.getRoleName() == "push button" and c.name == "met deze knop")
+program = MainWindow()
+card_table, message = program.card_table, program.message
+deal = program.deal
 failures = []
 
 
@@ -57,7 +55,7 @@ time.sleep(1)
 
 
 def open_menus():
-    frame = application[0]
+    frame = program.application[0]
     return [c for c in frame if c is not None and c.getRoleName() == "popup menu"]
 
 
