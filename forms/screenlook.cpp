@@ -28,6 +28,8 @@ bool OnScreen(const QPointer<QWidget>& widget) {
 ScreenLook::ScreenLook(QObject* parent) : QObject(parent), capturer_(SystemScreenCapturer()) {
     poll_.setInterval(kPollInterval);
     connect(&poll_, &QTimer::timeout, this, &ScreenLook::WaitUntilHidden);
+    front_.setInterval(kPollInterval);
+    connect(&front_, &QTimer::timeout, this, &ScreenLook::BringToFront);
     bound_.setSingleShot(true);
     connect(&bound_, &QTimer::timeout, this, [this] {
         Finish(look_, {{}, CaptureProblem::kFailed});
@@ -45,6 +47,7 @@ void ScreenLook::Look(CaptureDone seen) {
     }
     busy_ = true;
     ++look_;
+    front_.stop();
     seen_ = std::move(seen);
     active_ = QApplication::activeWindow();
     focus_ = QApplication::focusWidget();
@@ -99,16 +102,35 @@ void ScreenLook::Finish(int look, CapturedScreens captured) {
         }
     }
     hidden_.clear();
+    shownAt_ = std::chrono::steady_clock::now();
+    front_.start();
+    const CaptureDone seen = std::move(seen_);
+    seen_ = nullptr;
+    seen(std::move(captured));
+}
+
+// Once the window is on the screen again: asked for before, the activation would wait for the
+// window system to show it, and a window manager may by then have given the focus elsewhere.
+void ScreenLook::BringToFront() {
+    const auto waited = std::chrono::steady_clock::now() - shownAt_;
+    if (active_ != nullptr && !OnScreen(active_) && waited < kLongestHide) {
+        return;
+    }
+    front_.stop();
     if (active_ != nullptr) {
         active_->raise();
         active_->activateWindow();
+        // Hidden, the window stopped being the application's active one, while the window
+        // system may still count it as focused: then no focus event comes to make it active
+        // again, and it would take no key.
+        if (QGuiApplication::focusWindow() == active_->windowHandle() &&
+            QApplication::activeWindow() != active_) {
+            QApplication::setActiveWindow(active_);
+        }
     }
     if (focus_ != nullptr) {
         focus_->setFocus(Qt::OtherFocusReason);
     }
-    const CaptureDone seen = std::move(seen_);
-    seen_ = nullptr;
-    seen(std::move(captured));
 }
 
 }  // namespace sethulp

@@ -38,6 +38,7 @@ class ScreenLook final : public QObject {
     void WaitUntilHidden();
     void Capture();
     void Finish(int look, CapturedScreens captured);
+    void BringToFront();
 
     ScreenCapturer capturer_;
     std::chrono::milliseconds longest_ = kLongestLook;
@@ -49,7 +50,9 @@ class ScreenLook final : public QObject {
     QPointer<QWidget> focus_;
     QTimer poll_;
     QTimer bound_;
+    QTimer front_;
     std::chrono::steady_clock::time_point hiddenAt_;
+    std::chrono::steady_clock::time_point shownAt_;
 };
 
 }  // namespace sethulp

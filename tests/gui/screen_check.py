@@ -31,16 +31,20 @@ failures = []
 
 def back_in_front(after):
     """The program's window is back on the screen, with the X focus and the card table focused."""
-    window = visible_window("^Set$")
+    visible_window("^Set$")
     deadline = time.monotonic() + 5
-    focused = None
-    while time.monotonic() < deadline:
+    while True:
         events_for(0.2)
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Set$"],
+                                 capture_output=True, text=True, timeout=10).stdout.split()
         focused = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
                                  timeout=10).stdout.strip()
-        if focused == window and card_table.getState().contains(pyatspi.STATE_FOCUSED):
-            return
-    failures.append(f"after {after!r} the focus is not back in the card table (X focus {focused})")
+        in_table = card_table.getState().contains(pyatspi.STATE_FOCUSED)
+        if (focused in windows and in_table) or time.monotonic() > deadline:
+            break
+    if focused not in windows or not in_table:
+        failures.append(f"after {after!r} the X focus is on {focused}, the program's windows are "
+                        f"{windows}, and the card table {'has' if in_table else 'lacks'} the focus")
 
 
 def read_the_screen():

@@ -310,9 +310,8 @@ void ScreenReadingTest::programWindowsAreNeverOnTheScreens() {
     QCOMPARE(readerSaw_, QStringList{"1920x1080"});
     QVERIFY(Form1().isVisible());
     QCOMPARE(windows_->form2.isVisible(), withHelpWindow);
-    // The window's own focus, which it takes again when it is active; whether the window system
-    // makes it active is the real program's check on X11.
-    QCOMPARE(Form1().focusWidget(), widget);
+    QVERIFY(WaitUntilActive(Form1()));
+    QCOMPARE(QApplication::focusWidget(), widget);
     QCOMPARE(MessageText(Form1()), QStringLiteral("Alle 12 kaarten gelezen"));
 
     // Again, now that the picture box shows the table read: still off the screens.
@@ -337,8 +336,8 @@ void ScreenReadingTest::captureThatNeverAnswersGivesTheWindowsBack() {
     ReadTheScreen(&ButtonNamed(Form1(), "Button0"));
     QCOMPARE(MessageText(Form1()), QStringLiteral("Het lezen van het scherm is mislukt"));
     QVERIFY(StateOf(Form1()) == before);
-    QVERIFY(Form1().isVisible());
-    QCOMPARE(Form1().focusWidget(), &ButtonNamed(Form1(), "Button0"));
+    QVERIFY(WaitUntilActive(Form1()));
+    QCOMPARE(QApplication::focusWidget(), &ButtonNamed(Form1(), "Button0"));
     // An answer after the bound is dropped: the tables stay.
     QVERIFY(late);
     late({{Screen(1920, 1080)}, CaptureProblem::kNone});
