@@ -78,6 +78,8 @@ class ScreenReadingTest : public QObject {
                         CaptureProblem problem = CaptureProblem::kNone);
     // Ctrl+Shift+V in the main window, and the wait until its windows are back.
     void ReadTheScreen(QWidget* at = nullptr);
+    // Until the look is over: the capture taken, the main window back in front.
+    void WaitUntilBack();
     // A dealt, checked table with a value chosen by hand: a state that any change shows.
     void FillTheTable(TForm1& window);
     // The message line shows all of `message` within the window's controls.
@@ -123,7 +125,15 @@ void ScreenReadingTest::CaptureScreens(std::vector<QImage> screens, CaptureProbl
 void ScreenReadingTest::ReadTheScreen(QWidget* at) {
     QTest::keyClick(at != nullptr ? at : &Form1(), Qt::Key_V,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(QTest::qWaitFor([this] { return captures_ > 0 && Form1().isVisible(); }, 3000));
+    WaitUntilBack();
+}
+
+void ScreenReadingTest::WaitUntilBack() {
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            return captures_ > 0 && Form1().isVisible() && QApplication::activeWindow() == &Form1();
+        },
+        3000));
 }
 
 void ScreenReadingTest::FillTheTable(TForm1& window) {
@@ -372,7 +382,7 @@ void ScreenReadingTest::keyAndMenuItemReadTheScreen() {
         QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
                           menu->actionGeometry(item).center());
-        QVERIFY(QTest::qWaitFor([this] { return captures_ > 0 && Form1().isVisible(); }, 3000));
+        WaitUntilBack();
     } else {
         auto* widget = Form1().findChild<QWidget*>(focused);
         widget->setFocus(Qt::TabFocusReason);
