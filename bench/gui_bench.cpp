@@ -9,10 +9,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <array>
+#include <chrono>
 #include <memory>
 
 #include "forms/appearance.h"
 #include "forms/programwindows.h"
+#include "forms/screencapture.h"
 #include "forms/tablepicture.h"
 #include "forms/textgrid.h"
 #include "tests/vision/picturegen.h"
@@ -168,6 +170,79 @@ void BM_ChooseSetToOutline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChooseSetToOutline)->Unit(benchmark::kMillisecond);
+
+// "Kaarten van het scherm lezen" with screens of `state.range(0)` x `state.range(1)`, as many as
+// `state.range(2)`, each with a drawn table of 12 cards: from the command, through the program's
+// windows hidden and shown again, to the filled and repainted window, with the screens handed
+// over as the toolkit's capture hands them (its own cost: BM_ToolkitScreenGrab). The reader's
+// share is counted apart, as reading_ms.
+void BM_ReadScreens(benchmark::State& state) {
+    TForm1& form = Windows().form1;
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    std::vector<std::vector<QImage>> turns(2);
+    for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+        for (int screen = 0; screen < state.range(2); ++screen) {
+            turns[seed - 1].push_back(
+                picturegen::DrawScreenshot(width, height, seed * 10 + screen).picture);
+        }
+    }
+    std::size_t turn = 0;
+    form.SetScreenCapturer([&turns, &turn](const CaptureDone& done) {
+        done({turns[turn++ % turns.size()], {}});
+    });
+    const CardReader module = ModuleCardReader({SETHULP_READER_FOLDER});
+    double reading = 0;
+    form.SetCardReader([&module, &reading](const vision::PixelView& view) {
+        const auto start = std::chrono::steady_clock::now();
+        CardReading read = module(view);
+        reading +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        return read;
+    });
+    auto* message = form.findChild<QLabel*>(QStringLiteral("Label4"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        message->clear();
+        state.ResumeTiming();
+        form.ReadScreens();
+        while (message->text().isEmpty()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        form.repaint();
+    }
+    state.counters["reading_ms"] = benchmark::Counter(reading, benchmark::Counter::kAvgIterations);
+    // Measured only as it should run: the largest table found and entered.
+    const QString said = message->text();
+    if (!said.contains(QStringLiteral("alle 12 kaarten gelezen"), Qt::CaseInsensitive) &&
+        !said.contains(QStringLiteral(" van de 12 kaarten helemaal gelezen"))) {
+        state.SkipWithError(qPrintable(QStringLiteral("the screens were read as: ") + said));
+    }
+}
+BENCHMARK(BM_ReadScreens)
+    ->Args({1920, 1080, 1})
+    ->Args({3840, 2160, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The toolkit's capture of every screen there is, to pictures in memory; on X11 run it on a
+// virtual display of the size to measure (QT_QPA_PLATFORM=xcb).
+void BM_ToolkitScreenGrab(benchmark::State& state) {
+    const ScreenCapturer capture = ToolkitScreenCapturer();
+    qint64 pixels = 0;
+    for (auto _ : state) {
+        capture([&pixels](CapturedScreens captured) {
+            pixels = 0;
+            for (const QImage& screen : captured.screens) {
+                pixels += qint64{screen.width()} * screen.height();
+            }
+            benchmark::DoNotOptimize(captured.screens.data());
+        });
+    }
+    state.counters["megapixels"] = static_cast<double>(pixels) / 1e6;
+}
+BENCHMARK(BM_ToolkitScreenGrab)->Unit(benchmark::kMillisecond);
 
 void BM_BuildThreeWindows(benchmark::State& state) {
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QPainter>
+#include <QRect>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -61,7 +62,41 @@ vision::CardRead FromModule(const SethulpCard& card) {
     return read;
 }
 
+// The area of the bounding box of the cards' boxes, within the picture.
+qint64 TableArea(const CardReading& reading, const QSize& picture) {
+    QRect table;
+    for (const vision::CardRead& card : reading.cards) {
+        table =
+            table.united(QRect(card.where.x, card.where.y, card.where.width, card.where.height));
+    }
+    table = table.intersected(QRect(QPoint(0, 0), picture));
+    return qint64{table.width()} * table.height();
+}
+
 }  // namespace
+
+LargestTable ReadLargestTable(const std::vector<QImage>& pictures, const CardReader& reader) {
+    LargestTable largest;
+    qint64 largestArea = -1;
+    for (const QImage& picture : pictures) {
+        QImage pixels = ReaderPixels(picture);
+        CardReading reading = reader(ViewOf(pixels));
+        if (reading.outcome != CardReading::Outcome::kRead) {
+            return {std::move(reading), {}, 0};
+        }
+        if (reading.cards.empty()) {
+            continue;
+        }
+        ++largest.tables;
+        const qint64 area = TableArea(reading, pixels.size());
+        if (area > largestArea) {
+            largestArea = area;
+            largest.reading = std::move(reading);
+            largest.pixels = std::move(pixels);
+        }
+    }
+    return largest;
+}
 
 CardReader ModuleCardReader(QStringList folders) {
     auto module = std::make_shared<LoadedModule>();

@@ -29,6 +29,19 @@ struct CardReading {
 
 using CardReader = std::function<CardReading(const vision::PixelView&)>;
 
+// The largest table of cards among several pictures, the screens, by the area that its cards
+// cover in the picture's pixels.
+struct LargestTable {
+    // What was read of it; kRead without cards where no picture shows one, and the first
+    // outcome other than kRead as it came.
+    CardReading reading;
+    // The picture it lies in, as the reader took it.
+    QImage pixels;
+    // The pictures in which cards were read.
+    int tables = 0;
+};
+LargestTable ReadLargestTable(const std::vector<QImage>& pictures, const CardReader& reader);
+
 // The reader in the module named SETHULP_READER_FILE_NAME in the first of `folders` that holds
 // it, loaded at the first call; kReaderMissing while there is none.
 CardReader ModuleCardReader(QStringList folders);

@@ -37,6 +37,36 @@ std::string ReaderProblemMessage(CardReading::Outcome outcome) {
     return {};
 }
 
+std::string CaptureProblemMessage(CaptureProblem problem) {
+    switch (problem) {
+        case CaptureProblem::kNone:
+            break;
+        case CaptureProblem::kUnavailable:
+            return "Het scherm kan hier niet gelezen worden; plak een schermafbeelding met Ctrl+V";
+        case CaptureProblem::kCancelled:
+            return "Het scherm is niet gelezen";
+        case CaptureProblem::kFailed:
+            return "Het lezen van het scherm is mislukt";
+    }
+    return {};
+}
+
+std::string NoCardsMessage(PictureOrigin origin) {
+    return origin == PictureOrigin::kScreen ? "Geen kaarten gevonden op het scherm"
+                                            : "Geen kaarten gevonden in de afbeelding";
+}
+
+std::string LargestTableMessage(int tables, int cardsSeen, int cardsWhole) {
+    const std::string note = "De grootste van " + std::to_string(tables) + " tafels: ";
+    if (cardsSeen != kTableCardCount) {
+        return note + std::to_string(cardsSeen) + " kaarten gevonden, " +
+               std::to_string(cardsWhole) + " helemaal gelezen";
+    }
+    return cardsWhole == kTableCardCount
+               ? note + "alle 12 kaarten gelezen"
+               : note + std::to_string(cardsWhole) + " van de 12 kaarten helemaal gelezen";
+}
+
 namespace {
 
 // More names than this make the message too long for the line beside the result table.
@@ -90,7 +120,7 @@ std::string ReadingMessage(int cardsSeen, int cardsWhole, std::span<const int> p
     const std::string seen = std::to_string(cardsSeen);
     const std::string whole = std::to_string(cardsWhole);
     if (cardsSeen == 0) {
-        return "Geen kaarten gevonden in de afbeelding";
+        return NoCardsMessage(PictureOrigin::kClipboard);
     }
     if (!placesNotRead.empty()) {
         return PlacesNotReadMessage(cardsSeen, cardsWhole, placesNotRead);

@@ -41,26 +41,6 @@ Picture Problem(PictureProblem problem) {
     return {QImage(), problem};
 }
 
-Picture ReadLocalFile(const QString& path) {
-    // Only a plain file: a device or a pipe could deliver bytes without end, or never.
-    if (!QFileInfo(path).isFile()) {
-        return Problem(PictureProblem::kUndecodable);
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Problem(PictureProblem::kUndecodable);
-    }
-    if (file.size() > kMaxPictureBytes) {
-        return Problem(PictureProblem::kTooLarge);
-    }
-    // Read to one byte past the limit: a file that grew since its size was asked is refused.
-    const QByteArray bytes = file.read(kMaxPictureBytes + 1);
-    if (bytes.size() > kMaxPictureBytes) {
-        return Problem(PictureProblem::kTooLarge);
-    }
-    return DecodePicture(bytes);
-}
-
 }  // namespace
 
 Picture DecodePicture(const QByteArray& bytes) {
@@ -91,6 +71,26 @@ Picture DecodePicture(const QByteArray& bytes) {
     return {image, PictureProblem::kNone};
 }
 
+Picture ReadPictureFile(const QString& path) {
+    // Only a plain file: a device or a pipe could deliver bytes without end, or never.
+    if (!QFileInfo(path).isFile()) {
+        return Problem(PictureProblem::kUndecodable);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return Problem(PictureProblem::kUndecodable);
+    }
+    if (file.size() > kMaxPictureBytes) {
+        return Problem(PictureProblem::kTooLarge);
+    }
+    // Read to one byte past the limit: a file that grew since its size was asked is refused.
+    const QByteArray bytes = file.read(kMaxPictureBytes + 1);
+    if (bytes.size() > kMaxPictureBytes) {
+        return Problem(PictureProblem::kTooLarge);
+    }
+    return DecodePicture(bytes);
+}
+
 Picture PictureFromMimeData(const QMimeData* data) {
     if (data == nullptr) {
         return Problem(PictureProblem::kNoPicture);
@@ -113,7 +113,7 @@ Picture PictureFromMimeData(const QMimeData* data) {
     if (urls.isEmpty()) {
         return Problem(PictureProblem::kNoPicture);
     }
-    return urls.first().isLocalFile() ? ReadLocalFile(urls.first().toLocalFile())
+    return urls.first().isLocalFile() ? ReadPictureFile(urls.first().toLocalFile())
                                       : Problem(PictureProblem::kNotLocal);
 }
 

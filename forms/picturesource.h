@@ -41,6 +41,10 @@ struct Picture {
 // URL when it names a local file.
 Picture PictureFromMimeData(const QMimeData* data);
 
+// A local file's picture: a plain file only (a device or a pipe could deliver bytes without end,
+// or never), read and decoded under the limits.
+Picture ReadPictureFile(const QString& path);
+
 // Decodes encoded picture data (PNG, JPEG, BMP, GIF, ...), whatever its claimed type.
 Picture DecodePicture(const QByteArray& bytes);
 

@@ -16,6 +16,7 @@
 #include "forms/helpwindow.h"
 #include "forms/puzzleaddress.h"
 #include "forms/textcodec.h"
+#include "forms/windowaccessible.h"
 #include "forms/windowplacement.h"
 #include "logic/checkedslot.h"
 #include "logic/setsearch.h"
@@ -142,7 +143,10 @@ void TForm1::CreatePasteActions() {
     addAction(pasteKeys);
     connect(pasteKeys, &QAction::triggered, this, &TForm1::PastePicture);
 
-    cardTableMenu_ = new QMenu(ui_->StringGrid2);
+    // The window's own, so that screen readers find it among the window's children while it is
+    // open (forms/windowaccessible.h).
+    InstallWindowAccessibility();
+    cardTableMenu_ = new QMenu(this);
     cardTableMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     pasteItem_ = cardTableMenu_->addAction(QStringLiteral("Afbeelding met kaarten plakken"));
     pasteItem_->setObjectName(QStringLiteral("Plakken1"));
@@ -151,6 +155,13 @@ void TForm1::CreatePasteActions() {
     connect(cardTableMenu_, &QMenu::aboutToShow, this, [this] {
         pasteItem_->setEnabled(MayHoldPicture(QGuiApplication::clipboard()->mimeData()));
     });
+    // The screen is read from the window's key or the menu, never by itself. Ctrl+Shift+V: a
+    // second way of bringing the cards in beside Ctrl+V, which no control of the window takes.
+    screenItem_ = cardTableMenu_->addAction(QStringLiteral("Kaarten van het scherm lezen"));
+    screenItem_->setObjectName(QStringLiteral("Scherm1"));
+    screenItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    addAction(screenItem_);
+    connect(screenItem_, &QAction::triggered, this, &TForm1::ReadScreens);
     connect(ui_->StringGrid2, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         cardTableMenu_->popup(ui_->StringGrid2->viewport()->mapToGlobal(at));
     });
@@ -244,17 +255,34 @@ void TForm1::ReadPicture(const QMimeData* data, PictureOrigin origin) {
         return;
     }
     const QImage pixels = ReaderPixels(picture.image);
-    const CardReading reading = cardReader_(ViewOf(pixels));
+    EnterReading(cardReader_(ViewOf(pixels)), pixels, origin);
+}
+
+void TForm1::ReadScreens() {
+    screenLook_->Look([this](const CapturedScreens& captured) { EnterScreens(captured); });
+}
+
+void TForm1::EnterScreens(const CapturedScreens& captured) {
+    if (captured.problem != CaptureProblem::kNone) {
+        TellAboutPicture(CaptureProblemMessage(captured.problem));
+        return;
+    }
+    const LargestTable largest = ReadLargestTable(captured.screens, cardReader_);
+    EnterReading(largest.reading, largest.pixels, PictureOrigin::kScreen, largest.tables);
+}
+
+void TForm1::EnterReading(const CardReading& reading, const QImage& pixels, PictureOrigin origin,
+                          int tables) {
     if (reading.outcome != CardReading::Outcome::kRead) {
         TellAboutPicture(ReaderProblemMessage(reading.outcome));
     } else if (reading.cards.empty()) {
-        TellAboutPicture(ReadingMessage(0, 0));
+        TellAboutPicture(NoCardsMessage(origin));
     } else {
-        EnterCards(reading, pixels);
+        EnterCards(reading, pixels, tables);
     }
 }
 
-void TForm1::EnterCards(const CardReading& reading, const QImage& picture) {
+void TForm1::EnterCards(const CardReading& reading, const QImage& picture, int tables) {
     const TextGrid::RepaintBatch batch(*ui_->StringGrid2);
     Button146Click();
     StringGrid2Click();
@@ -283,7 +311,8 @@ void TForm1::EnterCards(const CardReading& reading, const QImage& picture) {
     if (static_cast<int>(notRead.size()) < count) {
         ShowTablePicture(picture, places);
     }
-    TellAboutPicture(ReadingMessage(reading.cardsSeen, whole, notRead));
+    TellAboutPicture(tables > 1 ? LargestTableMessage(tables, reading.cardsSeen, whole)
+                                : ReadingMessage(reading.cardsSeen, whole, notRead));
 }
 
 void TForm1::ShowExamplePicture() {

@@ -5,8 +5,8 @@
 //
 // Each handler runs one operation of the card logic on the tables the grids show; the grids,
 // the message label and the fonts of the value buttons are the whole state of the window,
-// with one addition: after a paste, the picture box shows the pasted table until RESET or a
-// deal, and outlines on it the set chosen in the result table.
+// with one addition: after a paste or a reading of the screen, the picture box shows the table
+// read until RESET or a deal, and outlines on it the set chosen in the result table.
 #pragma once
 
 #include <QMainWindow>
@@ -18,6 +18,7 @@
 #include "forms/announcer.h"
 #include "forms/cardreader.h"
 #include "forms/picturemessages.h"
+#include "forms/screenlook.h"
 #include "forms/tablepicture.h"
 #include "forms/valuebuttons.h"
 #include "forms/widgettables.h"
@@ -53,6 +54,13 @@ class TForm1 final : public QMainWindow {
     // What reads the cards of a pasted or dropped picture; the reader module unless replaced.
     void SetCardReader(CardReader reader) { cardReader_ = std::move(reader); }
 
+    // What captures the screens for "Kaarten van het scherm lezen", and the longest the windows
+    // stay away for it; the platform's own capture unless replaced.
+    void SetScreenCapturer(ScreenCapturer capturer,
+                           std::chrono::milliseconds longest = ScreenLook::kLongestLook) {
+        screenLook_->SetCapturer(std::move(capturer), longest);
+    }
+
     // Builds the deck, once, when the window is made.
     void FormCreate();
     // "Controle": searches the card table for sets and tells a screen reader the answer.
@@ -78,6 +86,10 @@ class TForm1 final : public QMainWindow {
     // and a click on the value button of every value read; otherwise only the message line
     // says why.
     void ReadPicture(const QMimeData* data, PictureOrigin origin);
+    // Ctrl+Shift+V and the card table's menu item "Scherm1": takes the program's windows off the
+    // screen, captures the screens, and reads the largest table of cards on them as a pasted
+    // picture is read; the windows come back when the capture is done.
+    void ReadScreens();
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -88,7 +100,12 @@ class TForm1 final : public QMainWindow {
     void OrderTabs();
     void MarkValueButton(int number, bool marked);
     void CreatePasteActions();
-    void EnterCards(const CardReading& reading, const QImage& picture);
+    // What the reader read from `pixels`, entered as a paste enters it, or the message line
+    // says why nothing was; `tables` is the number of tables seen, of which this is the largest.
+    void EnterReading(const CardReading& reading, const QImage& pixels, PictureOrigin origin,
+                      int tables = 1);
+    void EnterCards(const CardReading& reading, const QImage& picture, int tables);
+    void EnterScreens(const CapturedScreens& captured);
     // The example puzzle in the picture box, as at start-up.
     void ShowExamplePicture();
     void ShowTablePicture(const QImage& picture, const std::vector<TablePlace>& places);
@@ -113,6 +130,8 @@ class TForm1 final : public QMainWindow {
     CardReader cardReader_ = ModuleCardReader(ReaderModuleFolders());
     QMenu* cardTableMenu_ = nullptr;
     QAction* pasteItem_ = nullptr;
+    QAction* screenItem_ = nullptr;
+    ScreenLook* screenLook_ = new ScreenLook(this);
     QPixmap examplePicture_;
     QString exampleName_;
     // While the picture box shows a pasted table: the table, the result column chosen since the

@@ -141,6 +141,7 @@ check_paste() {
 check_paste build-windows/app/sethulp.exe
 wineserver -k
 wineserver -w
+tests/windows/check_screen.sh build-windows/app/sethulp.exe "$pictures/window-seed1.png"
 
 echo "packages: $(cd build-windows/package && ls -s --block-size=K sethulp-*-win64.*)"
 cmake -E tar tf build-windows/package/sethulp-*-win64.zip >build-windows/zip-contents

@@ -13,11 +13,15 @@ cd "$(dirname "$0")/.."
 # xclip puts a picture on the virtual display's clipboard; cairo, numpy and Pillow draw the
 # pictures of the second generator (tests/vision/cairodrawing); Chromium renders the web pages
 # of the third (tests/vision/webdrawing); clang and its runtime libraries (libFuzzer, the
-# sanitizers) build the reader's fuzz target (tests/fuzz). openbox closes the real program's
-# window as a desktop does, and ImageMagick's import takes screenshots of it (tests/stress).
-scripts/setup.sh clang-format valgrind strace xvfb xdotool xclip x11-utils dbus-daemon \
+# sanitizers) build the reader's fuzz target (tests/fuzz); ImageMagick's display shows a table
+# of cards on the virtual screen for the program to read; the X server with its dummy driver and
+# xrandr make two monitors side by side, which Xvfb cannot; openbox is the window manager that
+# gives the program the focus back after it read the screen, and closes its window as a desktop
+# does (tests/stress); ImageMagick's import takes screenshots of the window.
+scripts/setup.sh clang-format valgrind strace xvfb xdotool xclip x11-utils dbus-daemon imagemagick \
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox \
     at-spi2-core python3-pyatspi orca desktop-file-utils appstream file git \
-    python3-cairo python3-numpy python3-pil chromium clang libclang-rt-14-dev openbox imagemagick
+    python3-cairo python3-numpy python3-pil chromium clang libclang-rt-14-dev
 scripts/check-format.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --timeout 600

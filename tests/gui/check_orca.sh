@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Runs the real program beside the Orca screen reader on a virtual X display, uses it with the
 # keyboard alone, as a blind user does, and checks what Orca said: the answer of every check,
-# once, without moving the focus, and nothing again after a value button, RESET or a deal.
+# once, without moving the focus, and nothing again after a value button, RESET or a deal; and
+# the message line after the screen was read.
 # Usage: check_orca.sh PROGRAM
 set -euo pipefail
 # A session bus of its own, so that Orca and the program meet nobody else on it.
@@ -118,6 +119,8 @@ press shift+Tab
 press shift+Tab "met deze knop push button."
 xdotool key space
 press Tab "RESET push button."
+# The screen read with only the program on it: the message line is heard once the window is back.
+press ctrl+shift+v "notification Geen kaarten gevonden op het scherm."
 
 # Every answer Orca gave, and nothing else ("gevonden sets" is the result table's name).
 said=$(grep -o "SPEECH OUTPUT: '[^']*\(geen set\|sets\? gevonden\)[^']*'" "$log" || true)
@@ -127,4 +130,4 @@ if [[ "$said" != "$expected" ]]; then
     printf 'Orca said:\n%s\nexpected:\n%s\n' "$said" "$expected"
     exit 1
 fi
-echo "Orca said each answer once: geen set, 2 sets gevonden"
+echo "Orca said each answer once: geen set, 2 sets gevonden; and, after the screen was read, the message line"

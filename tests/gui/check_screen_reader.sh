@@ -3,12 +3,18 @@
 # Starts the real program on a virtual X display with an accessibility bus of its own, as a
 # desktop with a screen reader runs it, and reads it over AT-SPI (screenreader_check.py, or
 # another check given with its arguments).
+# The display's screen is 1920 x 1200, or of the size that SETHULP_SCREENS names; two sizes there
+# ("1920x1200 1280x1024") are two monitors side by side.
 # Usage: check_screen_reader.sh PROGRAM [CHECK.py [ARGUMENT...]]
 set -eu
 program=$1
 check=${2:-$(dirname "$0")/screenreader_check.py}
 shift $(($# < 2 ? $# : 2))
-source "$(dirname "$0")/../../scripts/virtual-display.sh" 1920x1200
+if [[ "${SETHULP_SCREENS:-}" == *" "* ]]; then
+    source "$(dirname "$0")/two_monitors.sh" ${SETHULP_SCREENS}
+else
+    source "$(dirname "$0")/../../scripts/virtual-display.sh" "${SETHULP_SCREENS:-1920x1200}"
+fi
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # Qt exposes its accessibility tree when a screen reader is on; this says it is.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -43,6 +43,17 @@ QString MessageText(TForm1& window) {
     return window.findChild<FitLabel*>("Label4")->text();
 }
 
+WindowState StateOf(TForm1& window) {
+    WindowState state{GridDump(CardGrid(window)), GridDump(ResultGrid(window)), {}};
+    for (int number = 1; number <= 144; ++number) {
+        QPushButton& button = ButtonNamed(window, QStringLiteral("Button%1").arg(number));
+        if (button.font().bold()) {
+            state.marks << button.objectName() + ":" + button.accessibleDescription();
+        }
+    }
+    return state;
+}
+
 QString GridDump(const TextGrid& grid) {
     QStringList rows;
     for (int row = 0; row < grid.rowCount(); ++row) {

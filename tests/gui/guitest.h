@@ -27,6 +27,17 @@ TextGrid& ResultGrid(TForm1& window);
 QPushButton& ButtonNamed(TForm1& window, const QString& name);
 QString MessageText(TForm1& window);
 
+// Everything reading a picture may change: both tables, every value button's mark and what a
+// screen reader hears of it.
+struct WindowState {
+    QString cards;
+    QString results;
+    QStringList marks;
+
+    bool operator==(const WindowState&) const = default;
+};
+WindowState StateOf(TForm1& window);
+
 // Every cell of a grid: rows separated by '/', cells by '|'.
 QString GridDump(const TextGrid& grid);
 

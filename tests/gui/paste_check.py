@@ -8,18 +8,13 @@ import subprocess
 import sys
 import time
 
-from atspitree import descendants, find_application, truth_numbers
-
-VALUE_TEXTS = [["één", "twee", "drie"], ["rood", "groen", "blauw"], ["ovaal", "ruit", "golf"],
-               ["open", "half", "vol"]]
+from atspitree import MainWindow, card_table_failures, truth_numbers
 
 
 picture, truth_file = sys.argv[1], sys.argv[2]
 truth = truth_numbers(truth_file, r"values (\d) (\d) (\d) (\d)")
-application = find_application("sethulp")
-controls = list(descendants(application))
-card_table = next(c for c in controls if c.getRoleName() == "table" and c.name == "kaarten op tafel")
-message = next(c for c in controls if c.getRoleName() == "label" and c.description == "melding")
+program = MainWindow()
+card_table, message = program.card_table, program.message
 
 # xclip serves the clipboard from the background until another program takes it.
 with open(picture, "rb") as data:
@@ -34,22 +29,10 @@ deadline = time.monotonic() + 20
 while time.monotonic() < deadline and "kaarten" not in message.name:
     time.sleep(0.1)
 
-failures = []
 said = message.name
+failures, shown = card_table_failures(card_table, truth)
 if not (said == "Alle 12 kaarten gelezen" or " van de 12 kaarten helemaal gelezen" in said):
     failures.append(f"the message line reads {said!r}")
-grid = card_table.queryTable()
-shown = 0
-for card in range(1, 13):
-    number = grid.getAccessibleAt(card, 0).name
-    if number != str(card):
-        failures.append(f"row {card} is numbered {number!r}")
-    for attribute in range(4):
-        text = grid.getAccessibleAt(card, attribute + 1).name
-        expected = VALUE_TEXTS[attribute][truth[card - 1][attribute]]
-        if text not in ("", expected):
-            failures.append(f"card {card}, attribute {attribute + 1}: {text!r}, truly {expected!r}")
-        shown += 1 if text else 0
 
 if failures:
     print("\n".join(failures))

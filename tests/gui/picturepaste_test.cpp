@@ -92,27 +92,6 @@ void SetClipboard(QMimeData* data) {
     QApplication::clipboard()->setMimeData(data);
 }
 
-// Everything reading may change: both tables, every value button's mark and what a screen
-// reader hears of it.
-struct WindowState {
-    QString cards;
-    QString results;
-    QStringList marks;
-
-    bool operator==(const WindowState&) const = default;
-};
-
-WindowState StateOf(TForm1& window) {
-    WindowState state{GridDump(CardGrid(window)), GridDump(ResultGrid(window)), {}};
-    for (int number = 1; number <= 144; ++number) {
-        QPushButton& button = ButtonNamed(window, QStringLiteral("Button%1").arg(number));
-        if (button.font().bold()) {
-            state.marks << button.objectName() + ":" + button.accessibleDescription();
-        }
-    }
-    return state;
-}
-
 // The cells a user sees after these cards were entered, and the captions of the buttons that
 // must be marked, card by card.
 WindowState Expected(const std::vector<vision::CardRead>& cards) {
@@ -433,8 +412,11 @@ void PicturePasteTest::menuItemFollowsTheClipboard() {
     auto* menu = Form1().findChild<QMenu*>("PopupMenu1");
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     auto* item = menu->findChild<QAction*>("Plakken1");
-    QCOMPARE(menu->actions(), QList<QAction*>{item});
+    auto* screenItem = menu->findChild<QAction*>("Scherm1");
+    QCOMPARE(menu->actions(), (QList<QAction*>{item, screenItem}));
     QCOMPARE(item->text(), QStringLiteral("Afbeelding met kaarten plakken"));
+    // Reading the screen does not depend on the clipboard.
+    QVERIFY(screenItem->isEnabled());
     QCOMPARE(item->isEnabled(), enabled);
     QCOMPARE(grid.geometry(), gridBefore);
     if (enabled) {
