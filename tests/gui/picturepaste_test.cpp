@@ -426,7 +426,9 @@ void PicturePasteTest::menuItemFollowsTheClipboard() {
         QCOMPARE(grid.CellText(1, 1), QStringLiteral("één"));
     }
     menu->close();
-    QCOMPARE(grid.toolTip(), QStringLiteral("Plak een afbeelding van 12 kaarten met Ctrl+V"));
+    QCOMPARE(grid.toolTip(),
+             QStringLiteral("Plak een afbeelding van 12 kaarten met Ctrl+V, of lees ze van het "
+                            "scherm met Ctrl+Shift+V"));
 }
 
 void PicturePasteTest::dropReadsLocalFilesAndData_data() {
