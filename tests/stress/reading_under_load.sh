@@ -28,7 +28,7 @@ else
     # Leaks are the sanitizer run's own check, on every test. Here, with the threads starved,
     # LeakSanitizer's look at the end can meet one of Qt's own threads half ended, and report
     # its thread data (152 bytes, allocated where a QThread is made; nothing here makes one) as
-    # lost: 1 run in about 60. Every other report of AddressSanitizer and UBSan still fails.
+    # lost: 2 runs in about 100. Every other report of AddressSanitizer and UBSan still fails.
     export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 fi
 
